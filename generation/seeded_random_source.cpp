@@ -1,0 +1,10 @@
+#include "seeded_random_source.h"
+
+namespace mindwell {
+
+void SeededRandomSource::reseed() {
+    std::uint64_t counter = ++reseeds_;
+    engine_ = Xoshiro256(seed_ ^ SplitMix64(counter));
+}
+
+}  // namespace mindwell

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds Mindwell and runs its whole test suite: once as released, once under AddressSanitizer
+# and UndefinedBehaviorSanitizer. Installs what it needs first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/packages.sh
+
+ensure_packages g++ cmake ninja-build libgtest-dev
+
+build_and_test() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja -DMINDWELL_WERROR=ON "$@"
+    cmake --build "$dir"
+    ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
+}
+
+build_and_test build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build_and_test build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMINDWELL_SANITIZE=ON

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "expected_report.h"
+#include "report_text.h"
+
+namespace mindwell {
+namespace {
+
+using testing::CrLfLines;
+using testing::kCredits;
+using testing::Opening;
+
+InstituteRecord SampleInstitute() {
+    InstituteRecord record;
+    record.SP = 3;
+    record.SPText = "1,000 to 9,999 students.";
+    record.IRDigit = "7";
+    record.IRText = "Limited Individual Attention.";
+    record.AMDigit = "A";
+    record.AMText = "Total Luxury.";
+    record.QI = 2;
+    record.ND = 2;
+    record.HasDept[Department::Clairvoyance] = 1;
+    record.DeptQuality[Department::Clairvoyance] = 5;
+    record.HasDept[Department::Telekinesis] = 1;
+    record.DeptQuality[Department::Telekinesis] = 8;
+    return record;
+}
+
+TEST(ReportTextTest, AWorldWithoutInstitutesSaysSo) {
+    WorldProfile world;
+    world.UAPDigit = "5";
+    world.WorldView = "Neutral.";
+    EXPECT_EQ(ComposeReportText(world),
+              Opening("5", "Neutral.") + CrLfLines({"NO INSTITUTES", ""}) + kCredits);
+}
+
+TEST(ReportTextTest, ShowsOneBlockPerPresentKindInKindOrder) {
+    WorldProfile world;
+    world.UAPDigit = "B";
+    world.WorldView = "Total Psioniphilia.";
+    world.Present[InstitutionKind::Government] = 1;
+    world.Record[InstitutionKind::Government] = SampleInstitute();
+    world.Present[InstitutionKind::Commercial] = 1;
+    world.Record[InstitutionKind::Commercial] = SampleInstitute();
+    world.Record[InstitutionKind::Commercial].IRDigit = "A";
+    world.Record[InstitutionKind::Commercial].IRText = "Total Individual Attention.";
+    // A record of an absent kind is never shown.
+    world.Record[InstitutionKind::SecretSociety] = SampleInstitute();
+
+    const std::string body = CrLfLines({
+        "UID: 3/7/A/2/2/0/5/0/8/0",
+        "",
+        "Student Population Digit (SP): 3, 1,000 to 9,999 students.",
+        "Student to Instructor Rating (IR): 7, Limited Individual Attention.",
+        "Amenities Rating (AM): A, Total Luxury.",
+        "Overall Quality of Institution (QI): 2",
+        "Number of Departments Within the Institute (ND): 2",
+        "Clairvoyance Department Quality (CL): 5",
+        "Telekinesis Department Quality (TK): 8",
+        "",
+    });
+    const std::string commercial = CrLfLines({
+        "COMMERCIAL INSTITUTION",
+        "",
+        "UID: 3/A/A/2/2/0/5/0/8/0",
+        "",
+        "Student Population Digit (SP): 3, 1,000 to 9,999 students.",
+        "Student to Instructor Rating (IR): A, Total Individual Attention.",
+        "Amenities Rating (AM): A, Total Luxury.",
+        "Overall Quality of Institution (QI): 2",
+        "Number of Departments Within the Institute (ND): 2",
+        "Clairvoyance Department Quality (CL): 5",
+        "Telekinesis Department Quality (TK): 8",
+        "",
+    });
+    EXPECT_EQ(ComposeReportText(world), Opening("B", "Total Psioniphilia.") + commercial +
+                                            CrLfLines({"GOVERNMENT INSTITUTION", ""}) + body +
+                                            kCredits);
+}
+
+TEST(ReportTextTest, UidHoldsAllTenValuesWithoutSpaces) {
+    const std::string uid = UidText(SampleInstitute());
+    EXPECT_EQ(uid, "3/7/A/2/2/0/5/0/8/0");
+    EXPECT_EQ(("UID: " + uid).size(), 24U);
+}
+
+TEST(ReportTextTest, EndsWithTheLastCreditLineAndOneLineEnd) {
+    const std::string text = ComposeReportText(WorldProfile{});
+    const std::string ending =
+        "Mindwell is free to use; all rights in the rules remain with their owners.\r\n";
+    ASSERT_GE(text.size(), ending.size());
+    EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
+    EXPECT_NE(text.substr(text.size() - 4), "\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace mindwell

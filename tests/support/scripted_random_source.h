@@ -1,0 +1,42 @@
+// A random source that plays given dice, so a test states exactly which dice fell.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "random_source.h"
+
+namespace mindwell {
+
+// Draw(n) is to give `value`.
+struct Die {
+    int n = 0;
+    int value = 0;
+    friend bool operator==(const Die&, const Die&) = default;
+};
+
+class ScriptedRandomSource final : public RandomSource {
+public:
+    ScriptedRandomSource() = default;
+    // Throws std::invalid_argument for a die whose value is not 0 to n - 1.
+    explicit ScriptedRandomSource(std::vector<Die> dice);
+
+    // Starts a new script: what was left of the old one and its record of reseeds are dropped.
+    void play(std::vector<Die> dice);
+
+    // The value that makes Draw(n) give the next die; throws std::out_of_range once every die
+    // has been played, so a run that reads one draw too many fails.
+    double next() override;
+    void reseed() override { reseedsAt_.push_back(played_); }
+
+    std::size_t remaining() const { return dice_.size() - played_; }
+    // How many dice had been played at each reseed.
+    const std::vector<std::size_t>& reseedsAt() const { return reseedsAt_; }
+
+private:
+    std::vector<Die> dice_;
+    std::size_t played_ = 0;
+    std::vector<std::size_t> reseedsAt_;
+};
+
+}  // namespace mindwell
