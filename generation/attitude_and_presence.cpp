@@ -1,8 +1,10 @@
 // A run: the world's attitude to psionics (its UAP), which institution kinds it has, then the
 // institutes and the report.
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "generator.h"
 
@@ -17,17 +19,27 @@ constexpr std::array<std::string_view, 12> kWorldViews{
     "Mild Affinity for Psionics.", "Mild Psioniphilia.",    "Psioniphilia.",
     "Extreme Psioniphilia.",       "Total Psioniphilia.",   "Total Psioniphilia."};
 
-// Law-level group 1 to 4 by exact text; anything else belongs to no group.
+// Law-level groups 1 to 4, by exact text; anything else belongs to no group.
+constexpr std::array<std::pair<std::string_view, int>, 11> kLawGroups{{
+    {"0", 1},
+    {"1", 1},
+    {"2", 1},
+    {"3", 1},
+    {"4", 2},
+    {"5", 2},
+    {"6", 2},
+    {"7", 2},
+    {"8", 3},
+    {"9", 3},
+    {"A+", 4},
+}};
+
 std::optional<int> LawGroup(std::string_view lawLevel) {
-    for (const std::string_view level : {"0", "1", "2", "3"}) {
-        if (lawLevel == level) return 1;
-    }
-    for (const std::string_view level : {"4", "5", "6", "7"}) {
-        if (lawLevel == level) return 2;
-    }
-    if (lawLevel == "8" || lawLevel == "9") return 3;
-    if (lawLevel == "A+") return 4;
-    return std::nullopt;
+    const auto* const found =
+        std::find_if(kLawGroups.begin(), kLawGroups.end(),
+                     [&](const auto& entry) { return entry.first == lawLevel; });
+    if (found == kLawGroups.end()) return std::nullopt;
+    return found->second;
 }
 
 // Attitude band: 0 low (0 to 3), 1 middle (4 to 6), 2 high (7 and above).

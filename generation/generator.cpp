@@ -4,14 +4,14 @@
 
 namespace mindwell {
 
-const char* KindName(InstitutionKind kind) {
-    static constexpr std::array<const char*, 4> kNames{"Commercial", "Educational", "Government",
-                                                       "SecretSociety"};
+std::string_view KindName(InstitutionKind kind) {
+    static constexpr std::array<std::string_view, 4> kNames{"Commercial", "Educational",
+                                                            "Government", "SecretSociety"};
     return kNames[static_cast<std::size_t>(kind)];
 }
 
-const char* DepartmentCode(Department department) {
-    static constexpr std::array<const char*, 5> kCodes{"TP", "CL", "AW", "TK", "TL"};
+std::string_view DepartmentCode(Department department) {
+    static constexpr std::array<std::string_view, 5> kCodes{"TP", "CL", "AW", "TK", "TL"};
     return kCodes[static_cast<std::size_t>(department)];
 }
 

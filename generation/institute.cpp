@@ -1,4 +1,5 @@
 // One institute: student population, the two ratings, overall quality, departments.
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -155,11 +156,11 @@ void Generator::RollDepartments() {
             institute.HasDept[named] = 1;
             continue;
         }
-        for (const Department department : kAllDepartments) {
-            if (institute.HasDept[department] == 0) {
-                institute.HasDept[department] = 1;
-                break;
-            }
+        const auto* const firstAbsent =
+            std::find_if(kAllDepartments.begin(), kAllDepartments.end(),
+                         [&](Department department) { return institute.HasDept[department] == 0; });
+        if (firstAbsent != kAllDepartments.end()) {
+            institute.HasDept[*firstAbsent] = 1;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace mindwell {
 
@@ -85,8 +86,8 @@ struct WorldProfile {
 };
 
 // "Commercial", "Educational", "Government", "SecretSociety".
-const char* KindName(InstitutionKind kind);
+std::string_view KindName(InstitutionKind kind);
 // "TP", "CL", "AW", "TK", "TL".
-const char* DepartmentCode(Department department);
+std::string_view DepartmentCode(Department department);
 
 }  // namespace mindwell

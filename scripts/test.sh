@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 
-ensure_packages g++ cmake ninja-build libgtest-dev
+ensure_packages g++ cmake ninja-build libgtest-dev clang-format clang-tidy cppcheck
 
 build_and_test() {
     local dir=$1
@@ -16,4 +16,5 @@ build_and_test() {
 }
 
 build_and_test build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+scripts/check-quality.sh build
 build_and_test build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMINDWELL_SANITIZE=ON

@@ -2,7 +2,9 @@
 // picks departments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -62,11 +64,14 @@ TEST_F(InstituteTest, ARepeatedDepartmentGivesWayToTheFirstAbsentOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.rolled));
-        const Number nd = static_cast<Number>(c.rolled.size());
+        const auto nd = static_cast<Number>(c.rolled.size());
         world.PopulationDigit = "5";
         world.Present.values = {0, 1, 0, 0};  // ND modifier +2, so the ND die is ND - 2
         std::vector<Die> dice{{12, 5}, {12, 2}, {12, 5}, {12, 5}, {5, nd - 2}};
-        for (const int department : c.rolled) dice.push_back({5, department});
+        std::transform(c.rolled.begin(), c.rolled.end(), std::back_inserter(dice),
+                       [](int department) {
+                           return Die{5, department};
+                       });
         for (int i = 0; i < nd; ++i) dice.push_back({9, 8});
         Play(dice);
         generator.InstituteCalculations();

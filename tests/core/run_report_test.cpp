@@ -197,8 +197,7 @@ TEST_F(RunReportTest, TargetsFollowLawGroupAndAttitudeBand) {
 TEST_F(RunReportTest, PresenceNeedsARollAtOrBelowTheTarget) {
     const std::vector<Die> presence{{12, 7}, {12, 10}, {12, 8}, {12, 1}};  // 9, 12, 10, 3
     const std::vector<Die> commercial{{12, 0}, {12, 0}, {12, 0}, {12, 0}, {5, 0}, {5, 0}, {9, 0}};
-    const std::vector<Die> secretSociety = commercial;
-    Run("5", "4", Concat({{{12, 7}}, presence, commercial, secretSociety}));
+    Run("5", "4", Concat({{{12, 7}}, presence, commercial, commercial}));
     EXPECT_EQ(world.Present.values, (std::array<Flag, 4>{1, 0, 0, 1}));
 }
 

@@ -27,7 +27,7 @@ protected:
 
     // One run as the window makes it: clear, set the inputs, run. Every die must be asked for,
     // with its own n, in the order given, and the one reseed must fall after the attitude roll.
-    std::string Run(const char* population, const char* law, std::vector<Die> dice) {
+    std::string Run(const char* population, const char* law, const std::vector<Die>& dice) {
         generator.ClearWorld();
         generator.World.PopulationDigit = population;
         generator.World.LawLevel = law;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,10 @@ namespace {
 // Pearson's chi-square of observed counts against equal expected counts.
 double ChiSquareUniform(const std::vector<long>& counts, long total) {
     const double expected = static_cast<double>(total) / static_cast<double>(counts.size());
-    double chiSquare = 0;
-    for (const long count : counts) {
-        chiSquare += (static_cast<double>(count) - expected) *
-                     (static_cast<double>(count) - expected) / expected;
-    }
-    return chiSquare;
+    return std::accumulate(counts.begin(), counts.end(), 0.0, [&](double sum, long count) {
+        const double deviation = static_cast<double>(count) - expected;
+        return sum + deviation * deviation / expected;
+    });
 }
 
 TEST(StatisticsTest, DrawIsUniformAndStaysInRange) {

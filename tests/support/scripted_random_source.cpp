@@ -1,5 +1,6 @@
 #include "scripted_random_source.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -11,11 +12,12 @@ ScriptedRandomSource::ScriptedRandomSource(std::vector<Die> dice) {
 }
 
 void ScriptedRandomSource::play(std::vector<Die> dice) {
-    for (const Die& die : dice) {
-        if (die.n < 1 || die.value < 0 || die.value >= die.n) {
-            throw std::invalid_argument("a die of " + std::to_string(die.n) + " cannot show " +
-                                        std::to_string(die.value));
-        }
+    const auto impossible = std::find_if(dice.begin(), dice.end(), [](const Die& die) {
+        return die.n < 1 || die.value < 0 || die.value >= die.n;
+    });
+    if (impossible != dice.end()) {
+        throw std::invalid_argument("a die of " + std::to_string(impossible->n) + " cannot show " +
+                                    std::to_string(impossible->value));
     }
     dice_ = std::move(dice);
     played_ = 0;
