@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 
-ensure_packages g++ cmake ninja-build libgtest-dev clang-format clang-tidy cppcheck
+ensure_packages g++ cmake ninja-build libgtest-dev libbenchmark-dev clang-format clang-tidy cppcheck
 
 build_and_test() {
     local dir=$1

@@ -1,0 +1,4 @@
+// Counts every allocation the program makes through operator new.
+#pragma once
+
+long AllocationCount();
