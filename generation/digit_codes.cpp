@@ -1,4 +1,5 @@
 // Digit codes: one character standing for 0 to 16, "0" to "9" then "A" to "G".
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -11,6 +12,14 @@ constexpr std::array<std::string_view, 17> kDigitCodes{"0", "1", "2", "3", "4", 
                                                        "9", "A", "B", "C", "D", "E", "F", "G"};
 
 }  // namespace
+
+std::optional<Number> DigitCodeNumber(std::string_view text) {
+    const auto* const found = std::find(kDigitCodes.begin(), kDigitCodes.end(), text);
+    if (found == kDigitCodes.end()) {
+        return std::nullopt;
+    }
+    return static_cast<Number>(found - kDigitCodes.begin());
+}
 
 void Generator::ConversionA() {
     for (std::size_t number = 0; number < kDigitCodes.size(); ++number) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -89,5 +90,7 @@ struct WorldProfile {
 std::string_view KindName(InstitutionKind kind);
 // "TP", "CL", "AW", "TK", "TL".
 std::string_view DepartmentCode(Department department);
+// The number 0 to 16 that a digit code stands for; nothing for any other text.
+std::optional<Number> DigitCodeNumber(std::string_view text);
 
 }  // namespace mindwell

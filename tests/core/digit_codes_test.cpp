@@ -45,6 +45,16 @@ TEST_F(DigitCodesTest, ConversionBWritesEveryCodeAndIgnoresTheRest) {
     }
 }
 
+TEST(DigitCodeNumberTest, KnowsExactlyTheSeventeenCodes) {
+    const std::string codes = "0123456789ABCDEFG";
+    for (std::size_t number = 0; number < codes.size(); ++number) {
+        EXPECT_EQ(DigitCodeNumber(std::string(1, codes[number])), static_cast<Number>(number));
+    }
+    for (const char* other : {"a", "A+", "", "H", "10", " 1", "-"}) {
+        EXPECT_EQ(DigitCodeNumber(other), std::nullopt) << '"' << other << '"';
+    }
+}
+
 TEST_F(DigitCodesTest, ClampToDigitKeepsRatingsWithinOneDigit) {
     struct Case {
         Number raw;
