@@ -1,0 +1,166 @@
+#include "options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <limits>
+#include <string_view>
+
+namespace mindwell::cli {
+namespace {
+
+constexpr std::string_view kDescription =
+    "Rolls the psionic institutes of worlds as the Mindwell window does: one world or a whole\n"
+    "list, several runs each, from a seed that reproduces the output byte for byte.\n";
+
+constexpr std::string_view kFooter = R"(Worlds (give one of the three):
+  --population P --law L   P is a digit code, 0 to 9 or A to G; L is 0 to 9 or A+, and any
+                           letter A to G also means A+. Lower case is accepted.
+  --uwp UWP                a starport letter, six digit codes, '-' and a tech-level digit code,
+                           such as A788899-C: population is the 5th character, law the 7th.
+  --worlds FILE            one world per line: its name, then its UWP (the first word shaped
+                           like one); words after the UWP are ignored. Blank lines and lines
+                           starting with '#' are skipped. A line without a UWP is reported on
+                           standard error as FILE:LINE: reason, and the rest goes on.
+
+Seeds:
+  Every report has a seed of its own. The first report's seed is --seed N (0 to 2^64 - 1),
+  or one drawn from the clock; each later report's seed is derived from it. The same seed and
+  inputs give the same output on every run and machine, and any one report is reproduced alone
+  by its world and its own seed: mindwell-cli --uwp UWP --seed SEED.
+
+Output:
+  text  Each report exactly as the window shows it, with CR LF line ends. A header line
+        "# NAME, UWP U (population P, law L), run R of K, seed S" comes before each report,
+        leaving out what the world lacks, unless there is a single report and --seed was given.
+  json  JSON Lines: one object per run with "world" (name or null), "population", "law",
+        "seed" (decimal digits as a string, exact beyond what JSON numbers carry), "run",
+        "uap", "uap_digit", "world_view", "institutions" (in kind order: "kind", "uid", "sp",
+        "sp_text", "ir", "ir_text", "am", "am_text", "qi", "nd", "departments" with "TP",
+        "CL", "AW", "TK", "TL"), "rolls" (every die in order: {"n", "value", "for"}, the
+        value of Draw(n) before any offset) and "report" (the whole report text).
+  Output is written as each line is read, so a list of any length needs little memory.
+
+Exit status:
+  0 success; 1 a world line had no UWP, or the output could not be written; 2 a bad option or
+  value, reported in one line on standard error with nothing on standard output.
+
+Examples:
+  mindwell-cli --population 7 --law A+ --seed 42
+  mindwell-cli --uwp A788899-C --count 3 --format json
+  mindwell-cli --worlds sector.txt --seed 1 > reports.txt
+  printf 'Regina A788899-C\n' | mindwell-cli --worlds -)";
+
+constexpr std::string_view kSeedsAccepted = "a whole number from 0 to 18446744073709551615";
+constexpr std::string_view kCountsAccepted = "a whole number from 1 to 18446744073709551615";
+
+std::optional<std::uint64_t> WholeNumber(std::string_view text) {
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+UsageError NotAccepted(std::string_view option, std::string_view value, std::string_view accepted) {
+    return UsageError{std::string(option) + ": '" + std::string(value) +
+                      "' is not accepted; give " + std::string(accepted)};
+}
+
+// What the parser collected, before any value is checked.
+struct Given {
+    std::string population;
+    std::string law;
+    std::string uwp;
+    std::string worlds;
+    std::string seed;
+    std::string count = "1";
+    std::string format = "text";
+};
+
+std::variant<Options, UsageError> Checked(const CLI::App& app, const Given& given) {
+    Options options;
+    if (app.count("--uwp") > 0) {
+        auto uwp = ParseUwp(given.uwp);
+        if (const auto* reason = std::get_if<std::string>(&uwp)) {
+            return UsageError{"--uwp: '" + given.uwp + "' is not accepted: " + *reason};
+        }
+        options.worlds = std::get<World>(std::move(uwp));
+    } else if (app.count("--worlds") > 0) {
+        options.worlds = WorldList{given.worlds};
+    } else if (app.count("--population") > 0) {
+        World world;
+        const auto population = ParsePopulation(given.population);
+        if (!population) {
+            return NotAccepted("--population", given.population, "a digit code, 0 to 9 or A to G");
+        }
+        const auto law = ParseLaw(given.law);
+        if (!law) {
+            return NotAccepted("--law", given.law, "0 to 9, A+, or a letter A to G (meaning A+)");
+        }
+        world.population = *population;
+        world.law = *law;
+        options.worlds = std::move(world);
+    } else {
+        return UsageError{"no world given; use --population with --law, --uwp, or --worlds"};
+    }
+
+    if (app.count("--seed") > 0) {
+        options.seed = WholeNumber(given.seed);
+        if (!options.seed) return NotAccepted("--seed", given.seed, kSeedsAccepted);
+    }
+    const auto count = WholeNumber(given.count);
+    if (!count || *count == 0) return NotAccepted("--count", given.count, kCountsAccepted);
+    options.count = *count;
+
+    if (given.format == "json") {
+        options.format = Format::Json;
+    } else if (given.format != "text") {
+        return NotAccepted("--format", given.format, "text or json");
+    }
+    return options;
+}
+
+}  // namespace
+
+std::variant<Options, Help, UsageError> ParseOptions(int argc, const char* const* argv) {
+    CLI::App app{std::string(kDescription), "mindwell-cli"};
+    app.footer(std::string(kFooter));
+    Given given;
+    auto* population = app.add_option("--population", given.population,
+                                      "the world's population digit, 0 to 9 or A to G")
+                           ->type_name("P");
+    auto* law =
+        app.add_option("--law", given.law, "the world's law level, 0 to 9 or A+")->type_name("L");
+    auto* uwp = app.add_option("--uwp", given.uwp, "the world's whole profile, e.g. A788899-C")
+                    ->type_name("UWP");
+    auto* worlds =
+        app.add_option("--worlds", given.worlds, "a world list, one world a line; - for stdin")
+            ->type_name("FILE");
+    app.add_option("--seed", given.seed, "the first report's seed; default: from the clock")
+        ->type_name("N");
+    app.add_option("--count", given.count, "runs for each world, as if Repeat were pressed")
+        ->type_name("K")
+        ->capture_default_str();
+    app.add_option("--format", given.format, "text or json (JSON Lines)")
+        ->type_name("FORMAT")
+        ->capture_default_str();
+    population->needs(law);
+    law->needs(population);
+    uwp->excludes(population)->excludes(law)->excludes(worlds);
+    worlds->excludes(population)->excludes(law);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return Help{app.help()};
+    } catch (const CLI::ParseError& error) {
+        return UsageError{std::string(error.what()) + "; see mindwell-cli --help"};
+    }
+    auto checked = Checked(app, given);
+    if (auto* error = std::get_if<UsageError>(&checked)) return std::move(*error);
+    return std::get<Options>(std::move(checked));
+}
+
+}  // namespace mindwell::cli

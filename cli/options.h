@@ -1,0 +1,40 @@
+// The command line of mindwell-cli: which worlds, which seed, how many runs, which format.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "world_line.h"
+
+namespace mindwell::cli {
+
+enum class Format { Text, Json };
+
+// A world list to read, one world per line; "-" is standard input.
+struct WorldList {
+    std::string path;
+    friend bool operator==(const WorldList&, const WorldList&) = default;
+};
+
+struct Options {
+    std::variant<World, WorldList> worlds;
+    std::optional<std::uint64_t> seed;  // none: drawn from the clock
+    std::uint64_t count = 1;            // runs per world
+    Format format = Format::Text;
+    friend bool operator==(const Options&, const Options&) = default;
+};
+
+// --help was asked for: the text to print.
+struct Help {
+    std::string text;
+};
+// A bad option or value: one line naming the option, the value and what is accepted.
+struct UsageError {
+    std::string message;
+};
+
+std::variant<Options, Help, UsageError> ParseOptions(int argc, const char* const* argv);
+
+}  // namespace mindwell::cli

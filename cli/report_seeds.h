@@ -1,0 +1,23 @@
+// The seed of every report of one invocation. The first report gets the invocation's seed
+// itself, so that one report is reproduced alone by its own seed; later reports get seeds
+// mixed from it, far apart so that their sequences do not overlap.
+#pragma once
+
+#include <cstdint>
+
+namespace mindwell::cli {
+
+class ReportSeeds {
+public:
+    explicit ReportSeeds(std::uint64_t first) : next_(first), mixer_(first) {}
+    std::uint64_t Next();
+
+private:
+    std::uint64_t next_;
+    std::uint64_t mixer_;
+};
+
+// A seed from the clock, for invocations that name none.
+std::uint64_t ClockSeed();
+
+}  // namespace mindwell::cli

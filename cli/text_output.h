@@ -1,0 +1,22 @@
+// The text format: each report exactly as the window shows it, after a header line that names
+// the world, the run and the seed whenever the report alone would not say which it is.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "options.h"
+#include "world_runner.h"
+
+namespace mindwell::cli {
+
+// Every report gets a header unless there is a single report from a seed the user gave.
+bool ShowsHeaderLines(const Options& options);
+
+// "# Regina, UWP A788899-C (population 8, law 9), run 1 of 3, seed 42", without its line end.
+std::string HeaderLine(const World& world, const RunLabel& label);
+
+void WriteTextReport(std::ostream& out, const World& world, const RunLabel& label,
+                     const GeneratedRun& run, bool withHeader);
+
+}  // namespace mindwell::cli
