@@ -1,0 +1,279 @@
+// The built mindwell-cli, run as a user runs it: every option, every error, world lists,
+// seeds that reproduce, and JSON whose dice replay to its report.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_process.h"
+#include "generator.h"
+#include "report_text.h"
+#include "scripted_random_source.h"
+#include "seeded_random_source.h"
+
+namespace mindwell::cli {
+namespace {
+
+using testing::RunCli;
+using testing::TemporaryFile;
+
+// The report a freshly started window shows for the two inputs when its source has `seed`.
+std::string WindowReport(const std::string& population, const std::string& law,
+                         std::uint64_t seed) {
+    SeededRandomSource source(seed);
+    Generator generator(source);
+    std::string report;
+    generator.setDisplayDetails(
+        [&](const WorldProfile& world) { report = ComposeReportText(world); });
+    generator.World.PopulationDigit = population;
+    generator.World.LawLevel = law;
+    generator.UAPCalculations();
+    return report;
+}
+
+// A world list with comments, a blank line, CR LF, a line without a name, two bad lines and
+// no line end after the last line.
+const std::string kWorldList =
+    "# A small sector\n"
+    "Regina A788899-C Ri Pa Ph An Cp\n"
+    "\n"
+    "  Efate   a646930-d Hi In\r\n"
+    "Lost world\n"
+    "B565776-9\n"
+    "Jenghe A78H899-C\n"
+    "Rhylanor A434934-F";
+
+const std::vector<std::string> kListHeaders{
+    "# Regina, UWP A788899-C (population 8, law 9)",
+    "# Efate, UWP A646930-D (population 9, law 0)",
+    "# UWP B565776-9 (population 7, law 6)",
+    "# Rhylanor, UWP A434934-F (population 9, law 4)",
+};
+
+std::string ListErrors(const std::string& name) {
+    return name + ":5: no UWP on the line; a UWP is a word such as A788899-C\n" + name +
+           ":7: 'A78H899-C' is not a UWP: its character 4 is 'H', not a digit code (0 to 9 or "
+           "A to G)\n";
+}
+
+struct TextReport {
+    std::string header;  // without its seed
+    std::uint64_t seed = 0;
+    std::string population;
+    std::string law;
+    std::string report;
+};
+
+// Splits text output into its header lines and reports.
+std::vector<TextReport> SplitTextOutput(const std::string& out) {
+    std::vector<TextReport> reports;
+    std::size_t at = 0;
+    while (at < out.size()) {
+        const std::size_t headerEnd = out.find("\r\n", at);
+        const std::size_t next = out.find("\r\n# ", headerEnd);
+        const std::string header = out.substr(at, headerEnd - at);
+        TextReport report;
+        const std::size_t run = header.find(", run ");
+        report.header = header.substr(0, header.find(", seed "));
+        report.seed = std::stoull(header.substr(header.find(", seed ") + 7));
+        const std::size_t population = header.find("population ") + 11;
+        report.population = header.substr(population, header.find(',', population) - population);
+        const std::size_t law = header.find("law ", population) + 4;
+        report.law = header.substr(law, header.find_first_of("),", law) - law);
+        EXPECT_NE(run, std::string::npos) << header;
+        const std::size_t reportEnd = next == std::string::npos ? out.size() : next + 2;
+        report.report = out.substr(headerEnd + 2, reportEnd - headerEnd - 2);
+        reports.push_back(report);
+        at = reportEnd;
+    }
+    return reports;
+}
+
+std::vector<nlohmann::json> JsonLines(const std::string& out) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream stream(out);
+    std::string line;
+    while (std::getline(stream, line)) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+TEST(CliEndToEndTest, OneReportFromAGivenSeedIsExactlyWhatTheWindowShows) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* population;
+        const char* law;
+    };
+    const Case cases[] = {
+        {{"--population", "7", "--law", "A+", "--seed", "42"}, "7", "A+"},
+        {{"--population", "a", "--law", "c", "--seed", "42"}, "A", "A+"},
+        {{"--population", "0", "--law", "0", "--seed", "42"}, "0", "0"},
+        {{"--uwp", "a788899-c", "--seed", "42"}, "8", "9"},
+        {{"--uwp", "E99GE9G-0", "--seed", "42", "--format", "text"}, "G", "A+"},
+    };
+    for (const Case& c : cases) {
+        const auto result = RunCli(c.args);
+        EXPECT_EQ(result.status, 0) << c.args[1];
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, WindowReport(c.population, c.law, 42)) << c.args[1];
+    }
+}
+
+TEST(CliEndToEndTest, AWorldListGivesEveryGoodLineItsRunsAndNamesEveryBadLine) {
+    const std::string path = TemporaryFile("worlds.txt", kWorldList);
+    const auto fromFile = RunCli({"--worlds", path, "--count", "2", "--seed", "7"});
+    const auto fromInput = RunCli({"--seed", "7", "--worlds", "-", "--count", "2"}, kWorldList);
+
+    EXPECT_EQ(fromFile.status, 1);
+    EXPECT_EQ(fromFile.err, ListErrors(path));
+    EXPECT_EQ(fromInput.status, 1);
+    EXPECT_EQ(fromInput.err, ListErrors("standard input"));
+    EXPECT_EQ(fromInput.out, fromFile.out);
+
+    const std::vector<TextReport> reports = SplitTextOutput(fromFile.out);
+    ASSERT_EQ(reports.size(), 2 * kListHeaders.size());
+    std::set<std::uint64_t> seeds;
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        const TextReport& r = reports[i];
+        EXPECT_EQ(r.header, kListHeaders[i / 2] + ", run " + std::to_string(i % 2 + 1) + " of 2");
+        EXPECT_EQ(r.report, WindowReport(r.population, r.law, r.seed)) << r.header;
+        seeds.insert(r.seed);
+    }
+    EXPECT_EQ(seeds.size(), reports.size());
+    // The first report has the given seed; the rest follow from it, the same on every machine.
+    EXPECT_EQ(reports[0].seed, 7U);
+    EXPECT_EQ(reports[1].seed, 7191089600892374487U);
+}
+
+TEST(CliEndToEndTest, TheSameSeedGivesTheSameBytesAndAnotherSeedOthers) {
+    const std::string path = TemporaryFile("repeat.txt", kWorldList);
+    for (const char* format : {"text", "json"}) {
+        const std::vector<std::string> args{"--worlds", path, "--count", "3", "--format", format};
+        auto withSeed = [&](const char* seed) {
+            std::vector<std::string> all = args;
+            all.insert(all.end(), {"--seed", seed});
+            return RunCli(all).out;
+        };
+        const std::string first = withSeed("123456789");
+        EXPECT_FALSE(first.empty());
+        EXPECT_EQ(withSeed("123456789"), first) << format;
+        EXPECT_NE(withSeed("123456790"), first) << format;
+    }
+}
+
+TEST(CliEndToEndTest, WithoutASeedEveryReportNamesTheSeedThatReproducesIt) {
+    for (const char* count : {"1", "3"}) {
+        const auto result = RunCli({"--uwp", "A788899-C", "--count", count});
+        ASSERT_EQ(result.status, 0);
+        const std::vector<TextReport> reports = SplitTextOutput(result.out);
+        ASSERT_EQ(reports.size(), std::stoul(count));
+        for (const TextReport& r : reports) {
+            const auto alone = RunCli({"--uwp", "A788899-C", "--seed", std::to_string(r.seed)});
+            EXPECT_EQ(alone.out, r.report) << r.header;
+        }
+    }
+}
+
+TEST(CliEndToEndTest, JsonRollsReplayToTheReportAndItsSeedReproducesItAlone) {
+    const std::string path = TemporaryFile("json.txt", kWorldList);
+    const auto result =
+        RunCli({"--worlds", path, "--count", "10", "--format", "json", "--seed", "2024"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, ListErrors(path));
+    const std::vector<nlohmann::json> runs = JsonLines(result.out);
+    ASSERT_EQ(runs.size(), 10 * kListHeaders.size());
+
+    std::set<std::string> kindsSeen;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const nlohmann::json& run = runs[i];
+        EXPECT_EQ(run["run"], i % 10 + 1);
+        EXPECT_EQ(run["world"].is_null(), i / 10 == 2);
+
+        std::vector<Die> dice;
+        std::vector<std::string> labels;
+        for (const auto& roll : run["rolls"]) {
+            dice.push_back(Die{roll["n"].get<int>(), roll["value"].get<int>()});
+            labels.push_back(roll["for"].get<std::string>());
+        }
+        ScriptedRandomSource source(dice);
+        Generator generator(source);
+        std::vector<std::string> purposes;
+        std::string report;
+        generator.setDrawObserver(
+            [&](const DrawRecord& draw) { purposes.emplace_back(draw.purpose); });
+        generator.setDisplayDetails(
+            [&](const WorldProfile& world) { report = ComposeReportText(world); });
+        generator.World.PopulationDigit = run["population"].get<std::string>();
+        generator.World.LawLevel = run["law"].get<std::string>();
+        generator.UAPCalculations();
+
+        EXPECT_EQ(source.remaining(), 0U);
+        EXPECT_EQ(purposes, labels);
+        EXPECT_EQ(report, run["report"]);
+        EXPECT_EQ(run["uap"], generator.World.UAPValue);
+        for (const auto& institution : run["institutions"]) {
+            kindsSeen.insert(institution["kind"].get<std::string>());
+        }
+        if (i % 10 < 2) {
+            const auto alone = RunCli(
+                {"--population", run["population"], "--law", run["law"], "--seed", run["seed"]});
+            EXPECT_EQ(alone.out, run["report"]);
+        }
+    }
+    EXPECT_EQ(kindsSeen.size(), 4U);
+}
+
+TEST(CliEndToEndTest, ABadOptionWritesOneLineToStandardErrorAndNothingElse) {
+    const std::string folder = TemporaryFile("folder-marker", "");
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> named;  // what the line must name
+    };
+    const std::string directory = std::filesystem::path(folder).parent_path();
+    const Case cases[] = {
+        {{}, {"--population", "--uwp", "--worlds"}},
+        {{"--population", "Z", "--law", "1"}, {"--population", "'Z'", "0 to 9 or A to G"}},
+        {{"--population", "1", "--law", "A-"}, {"--law", "'A-'", "A+"}},
+        {{"--population", "1"}, {"--population", "--law"}},
+        {{"--uwp", "A788899"}, {"--uwp", "'A788899'", "9 characters"}},
+        {{"--uwp"}, {"--uwp"}},
+        {{"--uwp", "A788899-C", "--seed", "-3"}, {"--seed", "'-3'", "0 to 18446744073709551615"}},
+        {{"--uwp", "A788899-C", "--count", "0"}, {"--count", "'0'", "1 to 18446744073709551615"}},
+        {{"--uwp", "A788899-C", "--format", "yaml"}, {"--format", "'yaml'", "text or json"}},
+        {{"--uwp", "A788899-C", "--worlds", "-"}, {"--uwp", "--worlds"}},
+        {{"--uwp", "A788899-C", "--bogus"}, {"--bogus", "--help"}},
+        {{"--worlds", "/no/such/list.txt"}, {"--worlds", "'/no/such/list.txt'", "No such file"}},
+        {{"--worlds", directory}, {"--worlds", "'" + directory + "'", "directory"}},
+    };
+    for (const Case& c : cases) {
+        const auto result = RunCli(c.args, "Regina A788899-C\n");
+        EXPECT_EQ(result.status, 2) << result.err;
+        EXPECT_EQ(result.out, "") << result.err;
+        EXPECT_EQ(result.err.rfind("mindwell-cli: ", 0), 0U) << result.err;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+        for (const std::string& named : c.named) {
+            EXPECT_NE(result.err.find(named), std::string::npos) << named << " in " << result.err;
+        }
+    }
+}
+
+TEST(CliEndToEndTest, OutputThatCannotBeWrittenIsAFailure) {
+    const auto result = RunCli({"--uwp", "A788899-C", "--count", "5"}, "", "/dev/full");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "mindwell-cli: cannot write the output\n");
+}
+
+TEST(CliEndToEndTest, HelpGoesToStandardOutput) {
+    const auto result = RunCli({"--help"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out.rfind("Rolls the psionic institutes", 0), 0U) << result.out;
+    EXPECT_NE(result.out.find("--worlds FILE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mindwell::cli

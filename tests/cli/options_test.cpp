@@ -1,0 +1,139 @@
+// The command line as typed, to the options it means or the one-line error it earns.
+#include "options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "text_output.h"
+
+namespace mindwell::cli {
+namespace {
+
+std::variant<Options, Help, UsageError> Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "mindwell-cli");
+    return ParseOptions(static_cast<int>(args.size()), args.data());
+}
+
+World OneWorld(const char* population, const char* law) {
+    return World{std::nullopt, std::nullopt, population, law};
+}
+
+TEST(ParseOptionsTest, ReadsEveryOption) {
+    struct Case {
+        std::vector<const char*> args;
+        Options options;
+    };
+    const Case cases[] = {
+        {{"--population", "7", "--law", "a+"},
+         {OneWorld("7", "A+"), std::nullopt, 1, Format::Text}},
+        {{"--law=c", "--population=g"}, {OneWorld("G", "A+"), std::nullopt, 1, Format::Text}},
+        {{"--uwp", "a788899-c", "--seed", "18446744073709551615", "--count", "3"},
+         {World{std::nullopt, "A788899-C", "8", "9"}, 18446744073709551615ULL, 3, Format::Text}},
+        {{"--worlds", "-", "--format", "json", "--seed", "007"},
+         {WorldList{"-"}, 7, 1, Format::Json}},
+        {{"--worlds", "sector.txt", "--format", "text", "--seed", "0"},
+         {WorldList{"sector.txt"}, 0, 1, Format::Text}},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = Parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed))
+            << c.args[0] << ": " << std::get<UsageError>(parsed).message;
+        EXPECT_EQ(std::get<Options>(parsed), c.options) << c.args[0];
+    }
+}
+
+TEST(ParseOptionsTest, NamesOptionValueAndWhatIsAccepted) {
+    struct Case {
+        std::vector<const char*> args;
+        std::string message;
+    };
+    const auto seed = [](const std::string& value) {
+        return "--seed: '" + value +
+               "' is not accepted; give a whole number from 0 to 18446744073709551615";
+    };
+    const auto count = [](const std::string& value) {
+        return "--count: '" + value +
+               "' is not accepted; give a whole number from 1 to 18446744073709551615";
+    };
+    const Case cases[] = {
+        {{"--population", "H", "--law", "1"},
+         "--population: 'H' is not accepted; give a digit code, 0 to 9 or A to G"},
+        {{"--population", "1", "--law", "B+"},
+         "--law: 'B+' is not accepted; give 0 to 9, A+, or a letter A to G (meaning A+)"},
+        {{"--uwp", "A788899"},
+         "--uwp: 'A788899' is not accepted: a UWP has 9 characters, such as A788899-C, not 7"},
+        {{"--uwp", "A788899-C", "--seed", "-1"}, seed("-1")},
+        {{"--uwp", "A788899-C", "--seed", "18446744073709551616"}, seed("18446744073709551616")},
+        {{"--uwp", "A788899-C", "--seed", "0x10"}, seed("0x10")},
+        {{"--uwp", "A788899-C", "--seed", " 5"}, seed(" 5")},
+        {{"--uwp", "A788899-C", "--seed", ""}, seed("")},
+        {{"--uwp", "A788899-C", "--count", "0"}, count("0")},
+        {{"--uwp", "A788899-C", "--count", "2.5"}, count("2.5")},
+        {{"--uwp", "A788899-C", "--format", "xml"},
+         "--format: 'xml' is not accepted; give text or json"},
+        {{"--seed", "4"}, "no world given; use --population with --law, --uwp, or --worlds"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = Parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << c.message;
+        EXPECT_EQ(std::get<UsageError>(parsed).message, c.message);
+    }
+}
+
+TEST(ParseOptionsTest, LeavesMisuseOfTheParserToItsOwnMessages) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"--uwp", "A788899-C", "--colour"}, "--colour"},
+        {{"--uwp", "A788899-C", "extra"}, "extra"},
+        {{"--uwp"}, "--uwp"},
+        {{"--population", "5"}, "--law"},
+        {{"--uwp", "A788899-C", "--worlds", "-"}, "--worlds"},
+        {{"--worlds", "-", "--law", "5", "--population", "5"}, "--worlds"},
+        {{"--uwp", "A788899-C", "--seed", "1", "--seed", "2"}, "--seed"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = Parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << c.named;
+        const std::string& message = std::get<UsageError>(parsed).message;
+        EXPECT_NE(message.find(c.named), std::string::npos) << message;
+        EXPECT_NE(message.find("see mindwell-cli --help"), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+}
+
+TEST(ParseOptionsTest, HelpDescribesEveryOption) {
+    const auto parsed = Parse({"--uwp", "nonsense", "--help"});
+    ASSERT_TRUE(std::holds_alternative<Help>(parsed));
+    const std::string& text = std::get<Help>(parsed).text;
+    for (const char* option : {"--population", "--law", "--uwp", "--worlds", "--seed", "--count",
+                               "--format", "Exit status", "Examples"}) {
+        EXPECT_NE(text.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(ShowsHeaderLinesTest, OnlyASingleReportFromAGivenSeedGoesWithoutOne) {
+    struct Case {
+        std::vector<const char*> args;
+        bool headers;
+    };
+    const Case cases[] = {
+        {{"--uwp", "A788899-C", "--seed", "1"}, false},
+        {{"--population", "1", "--law", "1", "--seed", "1"}, false},
+        {{"--uwp", "A788899-C"}, true},
+        {{"--uwp", "A788899-C", "--seed", "1", "--count", "2"}, true},
+        {{"--worlds", "-", "--seed", "1"}, true},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = Parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed));
+        EXPECT_EQ(ShowsHeaderLines(std::get<Options>(parsed)), c.headers) << c.args.size();
+    }
+}
+
+}  // namespace
+}  // namespace mindwell::cli

@@ -1,0 +1,141 @@
+// The world inputs as typed: population digits, law levels, UWPs and world-list lines.
+#include "world_line.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace mindwell::cli {
+namespace {
+
+TEST(ParsePopulationTest, TakesEveryDigitCodeInEitherCase) {
+    struct Case {
+        const char* text;
+        std::optional<std::string> population;
+    };
+    const Case cases[] = {
+        {"0", "0"},         {"7", "7"},           {"A", "A"},           {"a", "A"},
+        {"g", "G"},         {"G", "G"},           {"H", std::nullopt},  {"10", std::nullopt},
+        {"", std::nullopt}, {" 7", std::nullopt}, {"A+", std::nullopt}, {"-1", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParsePopulation(c.text), c.population) << '"' << c.text << '"';
+    }
+}
+
+TEST(ParseLawTest, TakesDigitsAndPutsEveryLetterInTheTopGroup) {
+    struct Case {
+        const char* text;
+        std::optional<std::string> law;
+    };
+    const Case cases[] = {
+        {"0", "0"},           {"9", "9"},           {"A+", "A+"},       {"a+", "A+"},
+        {"A", "A+"},          {"c", "A+"},          {"G", "A+"},        {"H", std::nullopt},
+        {"B+", std::nullopt}, {"9+", std::nullopt}, {"", std::nullopt}, {"10", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseLaw(c.text), c.law) << '"' << c.text << '"';
+    }
+}
+
+TEST(ParseUwpTest, ReadsPopulationAndLawFromTheirPlaces) {
+    struct Case {
+        const char* word;
+        const char* uwp;
+        const char* population;
+        const char* law;
+    };
+    const Case cases[] = {
+        {"A788899-C", "A788899-C", "8", "9"},
+        {"x000000-0", "X000000-0", "0", "0"},
+        {"b5679ab-g", "B5679AB-G", "9", "A+"},
+        {"EGGGGGG-G", "EGGGGGG-G", "G", "A+"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseUwp(c.word);
+        ASSERT_TRUE(std::holds_alternative<World>(parsed)) << c.word;
+        const World expected{std::nullopt, c.uwp, c.population, c.law};
+        EXPECT_EQ(std::get<World>(parsed), expected) << c.word;
+    }
+}
+
+TEST(ParseUwpTest, SaysWhichCharacterIsWrong) {
+    struct Case {
+        const char* word;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"A788899-", "a UWP has 9 characters, such as A788899-C, not 8"},
+        {"A788899-CC", "a UWP has 9 characters, such as A788899-C, not 10"},
+        {"", "a UWP has 9 characters, such as A788899-C, not 0"},
+        {"7788899-C", "its first character, the starport, is '7', not a letter"},
+        {"A78H899-C", "its character 4 is 'H', not a digit code (0 to 9 or A to G)"},
+        {"A788899+C", "its eighth character is '+', not '-'"},
+        {"A788899-H", "its tech level is 'H', not a digit code (0 to 9 or A to G)"},
+        {"A7888\t9-C", "its character 6 is byte 0x09, not a digit code (0 to 9 or A to G)"},
+        {"A78889\xE9-C", "its character 7 is byte 0xE9, not a digit code (0 to 9 or A to G)"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseUwp(c.word);
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.word;
+        EXPECT_EQ(std::get<std::string>(parsed), c.reason);
+    }
+}
+
+TEST(ParseWorldLineTest, SkipsBlankAndCommentLines) {
+    for (const char* line : {"", " ", "\t \r", "\r", "#", "# Regina A788899-C", "#A788899-C"}) {
+        EXPECT_EQ(ParseWorldLine(line), (std::variant<SkippedLine, World, BadLine>(SkippedLine{})))
+            << '"' << line << '"';
+    }
+}
+
+TEST(ParseWorldLineTest, NamesTheWorldByWhatStandsBeforeItsUwp) {
+    struct Case {
+        const char* line;
+        std::optional<std::string> name;
+        const char* uwp;
+    };
+    const Case cases[] = {
+        {"Regina A788899-C", "Regina", "A788899-C"},
+        {"  Regina \t A788899-C  Ri Pa Ph\r", "Regina", "A788899-C"},
+        {"A788899-C", std::nullopt, "A788899-C"},
+        {"\tc000000-0\r", std::nullopt, "C000000-0"},
+        {"Old  Earth 1910 a788899-c", "Old  Earth 1910", "A788899-C"},
+        // The first UWP-shaped word wins, even when a later one is also a UWP.
+        {"Twin B123456-7 A788899-C", "Twin", "B123456-7"},
+        {"Far A78H899-C B123456-7", "Far A78H899-C", "B123456-7"},
+        // "#" only starts a comment as the first character of the line.
+        {"Hash # A788899-C", "Hash #", "A788899-C"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseWorldLine(c.line);
+        ASSERT_TRUE(std::holds_alternative<World>(parsed)) << c.line;
+        const World& world = std::get<World>(parsed);
+        EXPECT_EQ(world.name, c.name) << c.line;
+        EXPECT_EQ(world.uwp, c.uwp) << c.line;
+    }
+}
+
+TEST(ParseWorldLineTest, GivesTheReasonWhenThereIsNoUwp) {
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Regina", "no UWP on the line; a UWP is a word such as A788899-C"},
+        {"Regina A788899C", "no UWP on the line; a UWP is a word such as A788899-C"},
+        {" # indented comment", "no UWP on the line; a UWP is a word such as A788899-C"},
+        {"Regina A78H899-C Ri",
+         "'A78H899-C' is not a UWP: its character 4 is 'H', not a digit code (0 to 9 or A to G)"},
+        {"Regina A788899-C-", "no UWP on the line; a UWP is a word such as A788899-C"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseWorldLine(c.line),
+                  (std::variant<SkippedLine, World, BadLine>(BadLine{c.reason})))
+            << c.line;
+    }
+}
+
+}  // namespace
+}  // namespace mindwell::cli
