@@ -1,5 +1,7 @@
 #include "json_output.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "report_text.h"
@@ -36,9 +38,11 @@ nlohmann::ordered_json RunJson(const World& world, const RunLabel& label, const 
         }
     }
     nlohmann::ordered_json rolls = nlohmann::ordered_json::array();
-    for (const DrawRecord& roll : run.rolls) {
-        rolls.push_back({{"n", roll.n}, {"value", roll.value}, {"for", roll.purpose}});
-    }
+    std::transform(run.rolls.begin(), run.rolls.end(), std::back_inserter(rolls),
+                   [](const DrawRecord& roll) {
+                       return nlohmann::ordered_json{
+                           {"n", roll.n}, {"value", roll.value}, {"for", roll.purpose}};
+                   });
     return {{"world", world.name ? nlohmann::ordered_json(*world.name) : nullptr},
             {"population", world.population},
             {"law", world.law},

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,7 +66,9 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input,
     std::vector<std::string> arguments{MINDWELL_CLI_PATH};
     arguments.insert(arguments.end(), args.begin(), args.end());
     std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.reserve(arguments.size() + 1);
+    std::transform(arguments.begin(), arguments.end(), std::back_inserter(argv),
+                   [](std::string& argument) { return argument.data(); });
     argv.push_back(nullptr);
 
     const pid_t child = fork();

@@ -111,7 +111,7 @@ TEST(ParseWorldLineTest, NamesTheWorldByWhatStandsBeforeItsUwp) {
     for (const Case& c : cases) {
         const auto parsed = ParseWorldLine(c.line);
         ASSERT_TRUE(std::holds_alternative<World>(parsed)) << c.line;
-        const World& world = std::get<World>(parsed);
+        const auto& world = std::get<World>(parsed);
         EXPECT_EQ(world.name, c.name) << c.line;
         EXPECT_EQ(world.uwp, c.uwp) << c.line;
     }
