@@ -1,0 +1,112 @@
+#include "form1_driver.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "generator.h"
+#include "report_text.h"
+#include "text1_line_ends.h"
+
+namespace mindwell {
+
+std::string ReportOf(const std::string& population, const std::string& law,
+                     const std::vector<Die>& dice) {
+    ScriptedRandomSource source(dice);
+    Generator generator(source);
+    std::string report;
+    generator.setDisplayDetails(
+        [&report](const WorldProfile& world) { report = ComposeReportText(world); });
+    generator.World.PopulationDigit = population;
+    generator.World.LawLevel = law;
+    generator.UAPCalculations();
+    return report;
+}
+
+Form1Driver::Form1Driver() : window_(std::make_unique<Form1>(source_)) {
+    window_->show();
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowActive(window_.get())) qFatal("the window never became active");
+}
+
+void Form1Driver::Run(const QString& steps, const std::vector<Die>& dice) {
+    for (const QString& step : steps.split(',', Qt::SkipEmptyParts)) {
+        if (step == "input") {
+            Click("Command1");
+        } else if (step == "repeat") {
+            Play(dice);
+            Click("Command2");
+        } else if (step.startsWith("pop:")) {
+            Choose("List1", step.mid(4));
+        } else if (step.startsWith("law:")) {
+            Play(dice);
+            Choose("List2", step.mid(4));
+        } else {
+            qFatal("unknown step %s", qPrintable(step));
+        }
+    }
+}
+
+void Form1Driver::Play(const std::vector<Die>& dice) {
+    source_.play(dice);
+    lastDice_ = dice;
+}
+
+void Form1Driver::Click(const QString& name) {
+    QTest::mouseClick(Control<QWidget>(name), Qt::LeftButton);
+}
+
+void Form1Driver::Choose(const QString& list, const QString& item) {
+    auto* box = Control<QListWidget>(list);
+    const QList<QListWidgetItem*> found = box->findItems(item, Qt::MatchExactly);
+    if (found.size() != 1) qFatal("%s holds no item %s", qPrintable(list), qPrintable(item));
+    // A user scrolls to an item out of view before clicking it.
+    box->scrollToItem(found.first());
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
+                      box->visualItemRect(found.first()).center());
+}
+
+void Form1Driver::PressKeys(std::initializer_list<Qt::Key> keys) {
+    for (const Qt::Key key : keys) QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+void Form1Driver::FocusOn(const QString& name) {
+    QTest::mouseClick(Control<QWidget>(name), Qt::LeftButton);
+    if (FocusName() != name) qFatal("a click did not focus %s", qPrintable(name));
+}
+
+QString Form1Driver::FocusName() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+QString Form1Driver::Caption(const QString& name) const {
+    const QWidget* control = Control<QWidget>(name);
+    if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) return button->text();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(control)) {
+        return text->toPlainText();
+    }
+    return {};
+}
+
+QStringList Form1Driver::Items(const QString& list) const {
+    const auto* box = Control<QListWidget>(list);
+    QStringList items;
+    for (int row = 0; row < box->count(); ++row) items << box->item(row)->text();
+    return items;
+}
+
+QString Form1Driver::Text1() const {
+    return TextWithCrLf(*Control<QPlainTextEdit>("Text1"));
+}
+
+QString Form1Driver::LastReport() const {
+    const QString population = Items("List1").value(0);
+    const QString law = Items("List2").value(0);
+    return QString::fromStdString(ReportOf(population.toStdString(), law.toStdString(), lastDice_));
+}
+
+}  // namespace mindwell

@@ -1,0 +1,339 @@
+// The real window driven by clicks and key presses, with dice the test chooses.
+#include "form1_test.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+#include "classic_fonts.h"
+
+namespace mindwell {
+namespace {
+
+const QStringList kDigits{"1", "2", "3", "4", "5", "6", "7", "8", "9", "A"};
+const QStringList kLawLevels{"1", "2", "3", "4", "5", "6", "7", "8", "9", "A+"};
+// Stands in for the report of the last run in the tables below.
+const QString kReport = "<report>";
+
+}  // namespace
+
+void Form1Test::initTestCase() {
+    InstallFontStandIns();
+}
+
+void Form1Test::layoutFontsAndCaptions_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("geometry");  // pixels: the classic twips divided by 15
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("family");  // the family asked for; stand-ins are checked too
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+
+    const QString sans = "MS Sans Serif";
+    QTest::newRow("Picture1") << "Picture1" << QRect(8, 8, 513, 153) << "" << sans << 8.25 << false;
+    QTest::newRow("Label1") << "Label1" << QRect(8, 8, 73, 33) << "UWP Population" << sans << 8.25
+                            << true;
+    QTest::newRow("List1") << "List1" << QRect(8, 40, 73, 43) << "" << sans << 8.25 << false;
+    QTest::newRow("Label2") << "Label2" << QRect(8, 88, 73, 33) << "UWP Law Level" << sans << 8.25
+                            << true;
+    QTest::newRow("List2") << "List2" << QRect(8, 120, 73, 43) << "" << sans << 8.25 << false;
+    QTest::newRow("Label3") << "Label3" << QRect(96, 8, 425, 17)
+                            << "World Psionic Institutes Details" << sans << 8.25 << true;
+    QTest::newRow("Text1") << "Text1" << QRect(96, 24, 425, 137) << "Text1"
+                           << "Courier" << 9.75 << false;
+    QTest::newRow("Command1") << "Command1" << QRect(8, 176, 97, 17) << "Input UWP" << sans << 8.25
+                              << false;
+    QTest::newRow("Command2") << "Command2" << QRect(112, 176, 97, 17) << "Repeat UWP" << sans
+                              << 8.25 << false;
+    QTest::newRow("Command3") << "Command3" << QRect(216, 176, 97, 17) << "Save Details" << sans
+                              << 8.25 << false;
+    QTest::newRow("Command4") << "Command4" << QRect(320, 176, 97, 17) << "Print Details" << sans
+                              << 8.25 << false;
+    QTest::newRow("Command5") << "Command5" << QRect(424, 176, 97, 17) << "Quit" << sans << 8.25
+                              << false;
+    // Wider than the classic 137 pixels, which would cut the credit in half.
+    QTest::newRow("Label4") << "Label4" << QRect(8, 200, 180, 17)
+                            << "Written By: the Mindwell developers" << sans << 8.25 << false;
+    QTest::newRow("Label5") << "Label5" << QRect(368, 200, 153, 17)
+                            << "E-mail: mindwell@example.org" << sans << 8.25 << false;
+}
+
+void Form1Test::layoutFontsAndCaptions() {
+    QFETCH(QString, control);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+
+    const QWidget* widget = window->Control<QWidget>(control);
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(window->Caption(control), caption);
+    QCOMPARE(widget->font().family(), family);
+    QCOMPARE(widget->font().pointSizeF(), points);
+    QCOMPARE(widget->font().bold(), bold);
+    // Installed families of close metrics stand in for the classic ones.
+    const QString standIn = family == "Courier" ? "Liberation Mono" : "Liberation Sans";
+    QCOMPARE(QFontInfo(widget->font()).family(), standIn);
+
+    // No caption is cut off; the list captions wrap onto two lines as a classic label does.
+    const QFontMetrics metrics(widget->font());
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label && !caption.isEmpty()) {
+        const int lines = control == "Label1" || control == "Label2" ? 2 : 1;
+        const int oneLine = label->heightForWidth(QWIDGETSIZE_MAX);
+        QCOMPARE(label->heightForWidth(geometry.width()), lines * oneLine);
+        QVERIFY(label->heightForWidth(geometry.width()) <= geometry.height());
+    }
+    if (qobject_cast<const QPushButton*>(widget)) {
+        QVERIFY(metrics.horizontalAdvance(caption) < geometry.width() - 8);
+    }
+}
+
+void Form1Test::windowFrame() {
+    const Form1& form = window->Window();
+    QCOMPARE(form.windowTitle(), "Mindwell (V1)");
+    QCOMPARE(form.size(), QSize(532, 219));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    // A window of its own, in the task bar, with a close box only.
+    QCOMPARE(form.windowType(), Qt::Window);
+    QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    // The banner lies on top of the controls it covers.
+    const QWidget* banner = window->Control<QWidget>("Picture1");
+    QCOMPARE(form.childAt(QPoint(150, 80)), banner);
+    QCOMPARE(form.childAt(QPoint(40, 60)), banner);
+}
+
+void Form1Test::tabOrder() {
+    const QStringList expected{"List1",    "Text1", "Command1", "Command2", "Command3",
+                               "Command4", "List2", "Command5", "Picture1"};
+    QStringList chain;
+    const QWidget* first = window->Control<QWidget>("List1");
+    for (const QWidget* widget = first; chain.size() < expected.size();
+         widget = widget->nextInFocusChain()) {
+        if (expected.contains(widget->objectName())) chain << widget->objectName();
+    }
+    QCOMPARE(chain, expected);
+
+    // Labels take no focus; at start the focus is in the text box under the banner.
+    for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
+        QCOMPARE(window->Control<QWidget>(label)->focusPolicy(), Qt::NoFocus);
+    }
+    QCOMPARE(window->FocusName(), "Text1");
+    // Disabled and hidden controls are skipped.
+    window->Run("input,pop:2,law:3");
+    window->FocusOn("Text1");
+    QStringList visited;
+    for (int press = 0; press < 6; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << window->FocusName();
+    }
+    QCOMPARE(visited,
+             QStringList({"Command1", "Command2", "Command3", "Command4", "Command5", "Text1"}));
+}
+
+void Form1Test::states_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("banner");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("enabled");  // among the lists, their labels and Command2-4
+    QTest::addColumn<QStringList>("list1");
+    QTest::addColumn<QStringList>("list2");
+
+    const QString details = "World Psionic Institutes Details";
+    const QString askPopulation = "Input World Population Exponent.";
+    const QString askLawLevel = "Input World Law Level.";
+    const QStringList reportButtons{"Command2", "Command3", "Command4"};
+    const QStringList population{"Label1", "List1"};
+    const QStringList lawLevel{"Label2", "List2"};
+
+    QTest::newRow("start") << "" << true << details << "Text1" << QStringList() << QStringList()
+                           << QStringList();
+    QTest::newRow("population") << "input" << false << "Instructions" << askPopulation << population
+                                << kDigits << QStringList();
+    QTest::newRow("law level") << "input,pop:3" << false << "Instructions" << askLawLevel
+                               << lawLevel << QStringList{"3"} << kLawLevels;
+    QTest::newRow("report") << "input,pop:3,law:5" << false << details << kReport << reportButtons
+                            << QStringList{"3"} << QStringList{"5"};
+    QTest::newRow("repeat") << "input,pop:3,law:5,repeat" << false << details << kReport
+                            << reportButtons << QStringList{"3"} << QStringList{"5"};
+    QTest::newRow("last items") << "input,pop:A,law:A+" << false << details << kReport
+                                << reportButtons << QStringList{"A"} << QStringList{"A+"};
+    // Input UWP in the law level state leaves the law level list enabled, and empty, until a
+    // population digit refills it.
+    QTest::newRow("input from law level")
+        << "input,pop:3,input" << false << "Instructions" << askPopulation << population + lawLevel
+        << kDigits << QStringList();
+    QTest::newRow("choice after input from law level")
+        << "input,pop:3,input,pop:7" << false << "Instructions" << askLawLevel << lawLevel
+        << QStringList{"7"} << kLawLevels;
+    QTest::newRow("input from report") << "input,pop:3,law:5,input" << false << "Instructions"
+                                       << askPopulation << population << kDigits << QStringList();
+    QTest::newRow("input twice") << "input,input" << false << "Instructions" << askPopulation
+                                 << population << kDigits << QStringList();
+}
+
+void Form1Test::states() {
+    QFETCH(QString, steps);
+    QFETCH(bool, banner);
+    QFETCH(QString, heading);
+    QFETCH(QString, text);
+    QFETCH(QStringList, enabled);
+    QFETCH(QStringList, list1);
+    QFETCH(QStringList, list2);
+
+    window->Run(steps);
+
+    QCOMPARE(window->Control<QWidget>("Picture1")->isVisible(), banner);
+    QCOMPARE(window->Caption("Label3"), heading);
+    QCOMPARE(window->Text1(), text == kReport ? window->LastReport() : text);
+    QStringList nowEnabled;
+    for (const char* name :
+         {"Label1", "List1", "Label2", "List2", "Command2", "Command3", "Command4"}) {
+        if (window->Control<QWidget>(name)->isEnabled()) nowEnabled << name;
+    }
+    QCOMPARE(nowEnabled, enabled);
+    QVERIFY(window->Control<QWidget>("Command1")->isEnabled());
+    QVERIFY(window->Control<QWidget>("Command5")->isEnabled());
+    QCOMPARE(window->Items("List1"), list1);
+    QCOMPARE(window->Items("List2"), list2);
+    QVERIFY(window->Control<QListWidget>("List1")->selectedItems().isEmpty());
+    QVERIFY(window->Control<QListWidget>("List2")->selectedItems().isEmpty());
+}
+
+void Form1Test::shownReportIsTheComposedReport() {
+    window->Run("input,pop:6,law:1", kCommercialOnly);
+    const std::string first = ReportOf("6", "1", kCommercialOnly);
+    QVERIFY(first.find("COMMERCIAL INSTITUTION") != std::string::npos);
+    QCOMPARE(window->Text1().toStdString(), first);
+    // The widget itself holds the same lines, with its own line breaks.
+    QCOMPARE(window->Control<QPlainTextEdit>("Text1")->toPlainText(),
+             QString::fromStdString(first).replace("\r\n", "\n"));
+
+    window->Run("repeat", kNoInstitutes);
+    const std::string second = ReportOf("6", "1", kNoInstitutes);
+    QVERIFY(second.find("NO INSTITUTES") != std::string::npos);
+    QCOMPARE(window->Text1().toStdString(), second);
+}
+
+void Form1Test::typedTextStaysUntilReplaced_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("replaced");
+
+    QTest::newRow("at start, by Input UWP") << ""
+                                            << "input"
+                                            << "Input World Population Exponent.";
+    QTest::newRow("population, by a choice") << "input"
+                                             << "pop:4"
+                                             << "Input World Law Level.";
+    QTest::newRow("law level, by the run") << "input,pop:4"
+                                           << "law:2" << kReport;
+    QTest::newRow("report, by Repeat UWP") << "input,pop:4,law:2"
+                                           << "repeat" << kReport;
+    QTest::newRow("report, by Input UWP") << "input,pop:4,law:2"
+                                          << "input"
+                                          << "Input World Population Exponent.";
+}
+
+void Form1Test::typedTextStaysUntilReplaced() {
+    QFETCH(QString, steps);
+    QFETCH(QString, replacement);
+    QFETCH(QString, replaced);
+
+    window->Run(steps);
+    const QString before = window->Text1();
+    window->FocusOn("Text1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "typed");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "note");
+    const QString typed = before + "typed\r\nnote";
+    QCOMPARE(window->Text1(), typed);
+    // Clicking elsewhere in the window leaves it.
+    window->Click("Label3");
+    QCOMPARE(window->Text1(), typed);
+
+    window->Run(replacement);
+    QCOMPARE(window->Text1(), replaced == kReport ? window->LastReport() : replaced);
+}
+
+void Form1Test::keyboardAlone() {
+    window->Play(kNoInstitutes);
+    // Tab from the text box to "Input UWP", Space to press it.
+    window->PressKeys({Qt::Key_Tab, Qt::Key_Space});
+    QCOMPARE(window->Items("List1"), kDigits);
+    // On to List1, past the disabled buttons and list; an arrow key chooses a digit.
+    window->PressKeys({Qt::Key_Tab, Qt::Key_Tab});
+    QCOMPARE(window->FocusName(), "List1");
+    window->PressKeys({Qt::Key_Down});
+    QCOMPARE(window->Items("List1").size(), 1);
+    QCOMPARE(window->Text1(), "Input World Law Level.");
+
+    for (int press = 0; press < 8 && window->FocusName() != "List2"; ++press) {
+        window->PressKeys({Qt::Key_Tab});
+    }
+    window->PressKeys({Qt::Key_Down});
+    const QString population = window->Items("List1").constFirst();
+    const QString law = window->Items("List2").constFirst();
+    QCOMPARE(window->Text1().toStdString(),
+             ReportOf(population.toStdString(), law.toStdString(), kNoInstitutes));
+}
+
+void Form1Test::accessibleNames() {
+    const auto name = [this](const char* control) {
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(window->Control<QWidget>(control));
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(name("Picture1"), "PSIONIC INSTITUTES, MINDWELL, by the Mindwell developers");
+    QCOMPARE(name("List1"), "UWP Population");
+    QCOMPARE(name("List2"), "UWP Law Level");
+    QCOMPARE(name("Command1"), "Input UWP");
+    QCOMPARE(name("Command2"), "Repeat UWP");
+    QCOMPARE(name("Command3"), "Save Details");
+    QCOMPARE(name("Command4"), "Print Details");
+    QCOMPARE(name("Command5"), "Quit");
+    // The text box is named by its heading, which changes with the state.
+    QCOMPARE(name("Text1"), "World Psionic Institutes Details");
+    window->Run("input");
+    QCOMPARE(name("Text1"), "Instructions");
+    window->Run("pop:1,law:1");
+    QCOMPARE(name("Text1"), "World Psionic Institutes Details");
+}
+
+void Form1Test::choiceThroughAssistiveTechnology() {
+    window->Run("input");
+    QAccessibleInterface* list =
+        QAccessible::queryAccessibleInterface(window->Control<QWidget>("List1"));
+    QVERIFY(list);
+    // The fifth row, "5", toggled as a screen reader selects it.
+    QAccessibleActionInterface* row = nullptr;
+    for (int i = 0; i < list->childCount(); ++i) {
+        if (list->child(i)->text(QAccessible::Name) == "5") row = list->child(i)->actionInterface();
+    }
+    if (row == nullptr) QFAIL("no row 5 that assistive technology can select");
+    row->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(window->Items("List1"), QStringList{"5"});
+    QCOMPARE(window->Text1(), "Input World Law Level.");
+}
+
+void Form1Test::quitClosesTheWindow() {
+    window->Run("input,pop:2");
+    window->Click("Command5");
+    QVERIFY(!window->Window().isVisible());
+}
+
+}  // namespace mindwell
+
+QTEST_MAIN(mindwell::Form1Test)

@@ -1,0 +1,32 @@
+#include "classic_fonts.h"
+
+namespace mindwell {
+
+void InstallFontStandIns() {
+    // Without these, fontconfig answers "MS Sans Serif" with DejaVu Sans, whose wider letters
+    // clip captions measured for the original font, and "Courier" with Nimbus Mono PS, whose
+    // tall lines show a third fewer of them in the text box.
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Courier", "Liberation Mono");
+}
+
+QFont ControlFont() {
+    QFont font("MS Sans Serif");
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QFont BoldControlFont() {
+    QFont font = ControlFont();
+    font.setBold(true);
+    return font;
+}
+
+QFont TextBoxFont() {
+    QFont font("Courier");
+    font.setPointSizeF(9.75);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+}  // namespace mindwell

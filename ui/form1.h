@@ -1,0 +1,63 @@
+// Form1, the program's only window: it leads the user through the two inputs, runs the
+// generator it owns and shows the report, which the user can roll again, save and print.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "generator.h"
+#include "random_source.h"
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace mindwell {
+
+class Form1 final : public QWidget {
+    Q_OBJECT
+
+public:
+    // The window rolls its dice from `source`, which belongs to the caller and must outlive it.
+    explicit Form1(RandomSource& source, QWidget* parent = nullptr);
+
+private:
+    void CreateControls();
+    void SetTabOrder();
+    void ConnectHandlers();
+
+    void Command1_Click();
+    void List1_Click();
+    void List2_Click();
+    void Command2_Click();
+    void Command5_Click();
+    // The window's part of a shown report: heading, then the composed text, then the buttons.
+    void DisplayDetails(const WorldProfile& world);
+
+    void SetHeading(const QString& caption);
+    void SetReportButtonsEnabled(bool enabled);
+
+    Generator generator_;
+
+    QLabel* Picture1 = nullptr;       // the title banner, on top of everything until "Input UWP"
+    QLabel* Label1 = nullptr;         // "UWP Population", the caption of List1
+    QListWidget* List1 = nullptr;     // population digits
+    QLabel* Label2 = nullptr;         // "UWP Law Level", the caption of List2
+    QListWidget* List2 = nullptr;     // law levels
+    QLabel* Label3 = nullptr;         // heading over Text1: instructions or the report's title
+    QPlainTextEdit* Text1 = nullptr;  // instructions, then the report; the user may edit it
+    QPushButton* Command1 = nullptr;  // "Input UWP"
+    QPushButton* Command2 = nullptr;  // "Repeat UWP"
+    QPushButton* Command3 = nullptr;  // "Save Details"
+    QPushButton* Command4 = nullptr;  // "Print Details"
+    QPushButton* Command5 = nullptr;  // "Quit"
+    QLabel* Label4 = nullptr;         // the author credit
+    QLabel* Label5 = nullptr;         // the contact address
+};
+
+// Empties a list and fills it with `items`, none selected, without firing its click handler.
+void RefillList(QListWidget& list, const QStringList& items);
+
+}  // namespace mindwell

@@ -1,0 +1,102 @@
+// Form1's event handlers: the input sequence, the runs and the report's buttons, each effect in
+// the order the user sees it.
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "form1.h"
+#include "report_text.h"
+#include "text1_line_ends.h"
+
+namespace mindwell {
+namespace {
+
+const QStringList kPopulationDigits{"1", "2", "3", "4", "5", "6", "7", "8", "9", "A"};
+const QStringList kLawLevels{"1", "2", "3", "4", "5", "6", "7", "8", "9", "A+"};
+
+// The text of the list's selected item, or "" when a change of selection left none selected.
+QString ChosenText(const QListWidget& list) {
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+}  // namespace
+
+void RefillList(QListWidget& list, const QStringList& items) {
+    const QSignalBlocker quiet(list);
+    list.clear();
+    list.addItems(items);
+}
+
+// "Input UWP": starts a new input from whatever state the window is in.
+void Form1::Command1_Click() {
+    generator_.ClearWorld();
+    Picture1->hide();
+    RefillList(*List1, {});
+    RefillList(*List2, {});
+    SetReportButtonsEnabled(false);
+    Label1->setEnabled(true);
+    List1->setEnabled(true);
+    SetHeading("Instructions");
+    ShowText(*Text1, "Input World Population Exponent.");
+    RefillList(*List1, kPopulationDigits);
+}
+
+// A population digit is chosen.
+void Form1::List1_Click() {
+    const QString digit = ChosenText(*List1);
+    if (digit.isEmpty()) return;
+    generator_.World.PopulationDigit = digit.toStdString();
+    RefillList(*List1, {digit});
+    Label1->setEnabled(false);
+    List1->setEnabled(false);
+    Label2->setEnabled(true);
+    List2->setEnabled(true);
+    ShowText(*Text1, "Input World Law Level.");
+    RefillList(*List2, kLawLevels);
+}
+
+// A law level is chosen: the run starts, and ends by showing the report.
+void Form1::List2_Click() {
+    const QString level = ChosenText(*List2);
+    if (level.isEmpty()) return;
+    generator_.World.LawLevel = level.toStdString();
+    RefillList(*List2, {level});
+    Label2->setEnabled(false);
+    List2->setEnabled(false);
+    generator_.UAPCalculations();
+}
+
+// "Repeat UWP": a new run for the same two inputs.
+void Form1::Command2_Click() {
+    generator_.ClearWorld();
+    generator_.UAPCalculations();
+}
+
+// "Quit": ends the program at once; closing the only window ends it.
+void Form1::Command5_Click() {
+    close();
+}
+
+void Form1::DisplayDetails(const WorldProfile& world) {
+    SetHeading("World Psionic Institutes Details");
+    const std::string report = ComposeReportText(world);
+    ShowText(*Text1, QString::fromStdString(report));
+    SetReportButtonsEnabled(true);
+}
+
+void Form1::SetHeading(const QString& caption) {
+    Label3->setText(caption);
+    // The heading names the text box for a screen reader too.
+    Text1->setAccessibleName(caption);
+}
+
+void Form1::SetReportButtonsEnabled(bool enabled) {
+    Command2->setEnabled(enabled);
+    Command3->setEnabled(enabled);
+    Command4->setEnabled(enabled);
+}
+
+}  // namespace mindwell

@@ -1,0 +1,20 @@
+// mindwell: opens the window; the program ends when it is closed.
+#include <QApplication>
+#include <QRect>
+#include <QScreen>
+
+#include "classic_fonts.h"
+#include "form1.h"
+#include "program_random_source.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    mindwell::InstallFontStandIns();
+
+    // Starts from an unpredictable state, so that two starts never roll the same first world.
+    mindwell::ProgramRandomSource source;
+    mindwell::Form1 window(source);
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    window.show();
+    return QApplication::exec();
+}

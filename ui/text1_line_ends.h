@@ -1,0 +1,19 @@
+// The report travels with CR LF line ends, while Qt's text widgets keep paragraphs apart with
+// their own separators; this is the one place that converts between the two.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+
+namespace mindwell {
+
+// A text document's raw text with every paragraph or line separator written as CR LF, and
+// every other character, a no-break space included, kept as it is.
+QString WithCrLfLineEnds(const QString& rawDocumentText);
+
+// Shows CR LF text in the text box: each CR LF becomes one line break.
+void ShowText(QPlainTextEdit& textBox, const QString& crLfText);
+// What the text box holds, with CR LF line ends: what saving and printing take.
+QString TextWithCrLf(const QPlainTextEdit& textBox);
+
+}  // namespace mindwell
