@@ -140,7 +140,7 @@ std::variant<Options, Help, UsageError> ParseOptions(int argc, const char* const
             ->type_name("FILE");
     app.add_option("--seed", given.seed, "the first report's seed; default: from the clock")
         ->type_name("N");
-    app.add_option("--count", given.count, "runs for each world, as if Repeat were pressed")
+    app.add_option("--count", given.count, "runs for each world, like pressing Repeat UWP")
         ->type_name("K")
         ->capture_default_str();
     app.add_option("--format", given.format, "text or json (JSON Lines)")
