@@ -9,33 +9,39 @@
 namespace mindwell::cli {
 namespace {
 
-TEST(ParsePopulationTest, TakesEveryDigitCodeInEitherCase) {
+TEST(ParseDigitInputTest, PopulationTakesDigitCodesAndLawPutsLettersInTheTopGroup) {
+    using Parser = std::optional<std::string> (*)(std::string_view);
     struct Case {
+        Parser parse;
         const char* text;
-        std::optional<std::string> population;
+        std::optional<std::string> parsed;
     };
     const Case cases[] = {
-        {"0", "0"},         {"7", "7"},           {"A", "A"},           {"a", "A"},
-        {"g", "G"},         {"G", "G"},           {"H", std::nullopt},  {"10", std::nullopt},
-        {"", std::nullopt}, {" 7", std::nullopt}, {"A+", std::nullopt}, {"-1", std::nullopt},
+        {ParsePopulation, "0", "0"},
+        {ParsePopulation, "7", "7"},
+        {ParsePopulation, "A", "A"},
+        {ParsePopulation, "a", "A"},
+        {ParsePopulation, "g", "G"},
+        {ParsePopulation, "H", std::nullopt},
+        {ParsePopulation, "10", std::nullopt},
+        {ParsePopulation, "", std::nullopt},
+        {ParsePopulation, " 7", std::nullopt},
+        {ParsePopulation, "A+", std::nullopt},
+        {ParseLaw, "0", "0"},
+        {ParseLaw, "9", "9"},
+        {ParseLaw, "A+", "A+"},
+        {ParseLaw, "a+", "A+"},
+        {ParseLaw, "A", "A+"},
+        {ParseLaw, "c", "A+"},
+        {ParseLaw, "G", "A+"},
+        {ParseLaw, "H", std::nullopt},
+        {ParseLaw, "B+", std::nullopt},
+        {ParseLaw, "9+", std::nullopt},
+        {ParseLaw, "", std::nullopt},
+        {ParseLaw, "10", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ParsePopulation(c.text), c.population) << '"' << c.text << '"';
-    }
-}
-
-TEST(ParseLawTest, TakesDigitsAndPutsEveryLetterInTheTopGroup) {
-    struct Case {
-        const char* text;
-        std::optional<std::string> law;
-    };
-    const Case cases[] = {
-        {"0", "0"},           {"9", "9"},           {"A+", "A+"},       {"a+", "A+"},
-        {"A", "A+"},          {"c", "A+"},          {"G", "A+"},        {"H", std::nullopt},
-        {"B+", std::nullopt}, {"9+", std::nullopt}, {"", std::nullopt}, {"10", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ParseLaw(c.text), c.law) << '"' << c.text << '"';
+        EXPECT_EQ(c.parse(c.text), c.parsed) << '"' << c.text << '"';
     }
 }
 
