@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "dialogs.h"
 #include "generator.h"
 #include "random_source.h"
 
@@ -20,8 +21,9 @@ class Form1 final : public QWidget {
     Q_OBJECT
 
 public:
-    // The window rolls its dice from `source`, which belongs to the caller and must outlive it.
-    explicit Form1(RandomSource& source, QWidget* parent = nullptr);
+    // The window rolls its dice from `source` and opens its modal windows through `dialogs`;
+    // both belong to the caller and must outlive the window.
+    Form1(RandomSource& source, Dialogs& dialogs, QWidget* parent = nullptr);
 
 private:
     void CreateControls();
@@ -32,6 +34,8 @@ private:
     void List1_Click();
     void List2_Click();
     void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
     void Command5_Click();
     // The window's part of a shown report: heading, then the composed text, then the buttons.
     void DisplayDetails(const WorldProfile& world);
@@ -40,6 +44,7 @@ private:
     void SetReportButtonsEnabled(bool enabled);
 
     Generator generator_;
+    Dialogs& dialogs_;
 
     QLabel* Picture1 = nullptr;       // the title banner, on top of everything until "Input UWP"
     QLabel* Label1 = nullptr;         // "UWP Population", the caption of List1

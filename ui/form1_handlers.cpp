@@ -7,6 +7,8 @@
 #include <QSignalBlocker>
 
 #include "form1.h"
+#include "report_file.h"
+#include "report_printing.h"
 #include "report_text.h"
 #include "text1_line_ends.h"
 
@@ -73,6 +75,23 @@ void Form1::List2_Click() {
 void Form1::Command2_Click() {
     generator_.ClearWorld();
     generator_.UAPCalculations();
+}
+
+// "Save Details": the text box's contents, as the user may have edited them, to a file the user
+// names. The window stays as it was, whatever happens.
+void Form1::Command3_Click() {
+    const QString fileName = dialogs_.AskSaveFileName(this);
+    if (fileName.isEmpty()) return;
+    if (const std::optional<QString> failure = SaveReportFile(fileName, TextWithCrLf(*Text1))) {
+        dialogs_.ShowFailure(this, "Save Details", *failure);
+    }
+}
+
+// "Print Details": the text box's contents to the default printer.
+void Form1::Command4_Click() {
+    if (const std::optional<QString> failure = PrintReport(TextWithCrLf(*Text1))) {
+        dialogs_.ShowFailure(this, "Print Details", *failure);
+    }
 }
 
 // "Quit": ends the program at once; closing the only window ends it.

@@ -60,8 +60,8 @@ QPushButton* PlaceButton(QWidget* window, const char* name, QRect geometry,
 
 }  // namespace
 
-Form1::Form1(RandomSource& source, QWidget* parent)
-    : QWidget(parent, kWindowFlags), generator_(source) {
+Form1::Form1(RandomSource& source, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, kWindowFlags), generator_(source), dialogs_(dialogs) {
     setWindowTitle("Mindwell (V1)");
     setFixedSize(FromTwips(0, 0, 7980, 3285).size());
     setFont(ControlFont());
@@ -136,6 +136,8 @@ void Form1::SetTabOrder() {
 void Form1::ConnectHandlers() {
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
     // A classic list box's click is any change of its selection: by mouse, by the arrow keys or
     // by assistive technology.

@@ -13,7 +13,8 @@ int main(int argc, char* argv[]) {
 
     // Starts from an unpredictable state, so that two starts never roll the same first world.
     mindwell::ProgramRandomSource source;
-    mindwell::Form1 window(source);
+    mindwell::SystemDialogs dialogs;
+    mindwell::Form1 window(source, dialogs);
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();
     return QApplication::exec();

@@ -25,7 +25,7 @@ std::string ReportOf(const std::string& population, const std::string& law,
     return report;
 }
 
-Form1Driver::Form1Driver() : window_(std::make_unique<Form1>(source_)) {
+Form1Driver::Form1Driver() : window_(std::make_unique<Form1>(source_, dialogs_)) {
     window_->show();
     window_->activateWindow();
     if (!QTest::qWaitForWindowActive(window_.get())) qFatal("the window never became active");
@@ -75,6 +75,17 @@ void Form1Driver::PressKeys(std::initializer_list<Qt::Key> keys) {
 void Form1Driver::FocusOn(const QString& name) {
     QTest::mouseClick(Control<QWidget>(name), Qt::LeftButton);
     if (FocusName() != name) qFatal("a click did not focus %s", qPrintable(name));
+}
+
+void Form1Driver::Type(const QString& text) {
+    for (const QChar character : text) {
+        if (character == '\n') {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                                QString(character), Qt::NoModifier);
+        }
+    }
 }
 
 QString Form1Driver::FocusName() const {

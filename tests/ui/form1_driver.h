@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "form1.h"
+#include "scripted_dialogs.h"
 #include "scripted_random_source.h"
 
 namespace mindwell {
@@ -36,6 +37,7 @@ public:
     Form1Driver();
 
     Form1& Window() { return *window_; }
+    ScriptedDialogs& Modal() { return dialogs_; }
     template <typename Widget>
     Widget* Control(const QString& name) const {
         auto* control = window_->findChild<Widget*>(name);
@@ -51,6 +53,8 @@ public:
     void Choose(const QString& list, const QString& item);
     void PressKeys(std::initializer_list<Qt::Key> keys);
     void FocusOn(const QString& name);
+    // Types into the focused control, one key press for each character, any character at all.
+    void Type(const QString& text);
 
     QString FocusName() const;
     QString Caption(const QString& name) const;
@@ -62,6 +66,7 @@ public:
 
 private:
     ScriptedRandomSource source_;
+    ScriptedDialogs dialogs_;
     std::unique_ptr<Form1> window_;
     std::vector<Die> lastDice_;
 };

@@ -1,0 +1,32 @@
+// The modal windows the program opens. The window asks through this interface, so that tests
+// give the answers instead of a person and never block on a modal window.
+#pragma once
+
+#include <QString>
+
+class QFileDialog;
+class QWidget;
+
+namespace mindwell {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // The file name chosen in a save dialog for text files, or "" when the user cancels.
+    virtual QString AskSaveFileName(QWidget* parent) = 0;
+    // Tells the user that something failed, and returns once the user has read it.
+    virtual void ShowFailure(QWidget* parent, const QString& title, const QString& message) = 0;
+};
+
+// The real dialogs, made when first needed.
+class SystemDialogs final : public Dialogs {
+public:
+    QString AskSaveFileName(QWidget* parent) override;
+    void ShowFailure(QWidget* parent, const QString& title, const QString& message) override;
+};
+
+// Sets up CommonDialog1, the save dialog: one filter for text files, matched without regard to
+// case, and no extension added to the name the user gives.
+void SetUpSaveDialog(QFileDialog& dialog);
+
+}  // namespace mindwell

@@ -1,0 +1,26 @@
+// Printing the report. Printing lives in the module mindwell-printing, which the window loads on
+// the first "Print Details", so that Qt's printing support is not loaded at start-up.
+#pragma once
+
+#include <QString>
+#include <QtPlugin>
+
+#include <optional>
+
+namespace mindwell {
+
+class ReportPrinting {
+public:
+    virtual ~ReportPrinting() = default;
+    // Prints `crLfText` on the default printer after one empty line, in "Courier" 8 point.
+    // Returns the message telling why it was not printed, if so.
+    virtual std::optional<QString> PrintOnDefaultPrinter(const QString& crLfText) = 0;
+};
+
+// Loads the printing module beside the program on first use, then prints through it.
+std::optional<QString> PrintReport(const QString& crLfText);
+
+}  // namespace mindwell
+
+#define MindwellReportPrinting_iid "org.mindwell.ReportPrinting/1"
+Q_DECLARE_INTERFACE(mindwell::ReportPrinting, MindwellReportPrinting_iid)
