@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <string>
+
 #include "dialogs.h"
 #include "generator.h"
 #include "random_source.h"
@@ -40,6 +42,7 @@ private:
     // The window's part of a shown report: heading, then the composed text, then the buttons.
     void DisplayDetails(const WorldProfile& world);
 
+    bool TakeChoice(QListWidget& list, QLabel& caption, std::string& field);
     void SetHeading(const QString& caption);
     void SetReportButtonsEnabled(bool enabled);
 

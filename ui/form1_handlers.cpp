@@ -46,14 +46,21 @@ void Form1::Command1_Click() {
     RefillList(*List1, kPopulationDigits);
 }
 
+// What both lists do first when an item is chosen: its text goes into `field`, it stays alone in
+// view, and the list and its caption are disabled. False when no item is selected.
+bool Form1::TakeChoice(QListWidget& list, QLabel& caption, std::string& field) {
+    const QString chosen = ChosenText(list);
+    if (chosen.isEmpty()) return false;
+    field = chosen.toStdString();
+    RefillList(list, {chosen});
+    caption.setEnabled(false);
+    list.setEnabled(false);
+    return true;
+}
+
 // A population digit is chosen.
 void Form1::List1_Click() {
-    const QString digit = ChosenText(*List1);
-    if (digit.isEmpty()) return;
-    generator_.World.PopulationDigit = digit.toStdString();
-    RefillList(*List1, {digit});
-    Label1->setEnabled(false);
-    List1->setEnabled(false);
+    if (!TakeChoice(*List1, *Label1, generator_.World.PopulationDigit)) return;
     Label2->setEnabled(true);
     List2->setEnabled(true);
     ShowText(*Text1, "Input World Law Level.");
@@ -62,12 +69,7 @@ void Form1::List1_Click() {
 
 // A law level is chosen: the run starts, and ends by showing the report.
 void Form1::List2_Click() {
-    const QString level = ChosenText(*List2);
-    if (level.isEmpty()) return;
-    generator_.World.LawLevel = level.toStdString();
-    RefillList(*List2, {level});
-    Label2->setEnabled(false);
-    List2->setEnabled(false);
+    if (!TakeChoice(*List2, *Label2, generator_.World.LawLevel)) return;
     generator_.UAPCalculations();
 }
 

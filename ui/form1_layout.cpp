@@ -6,6 +6,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <tuple>
+#include <utility>
+
 #include "classic_fonts.h"
 #include "form1.h"
 
@@ -43,11 +46,20 @@ QLabel* PlaceLabel(QWidget* window, const char* name, QRect geometry, const QStr
     return label;
 }
 
-QListWidget* PlaceList(QWidget* window, const char* name, QRect geometry, const QString& caption) {
-    auto* list = Place<QListWidget>(window, name, geometry);
+// An input list under its bold caption, both disabled until their turn in the input sequence;
+// the list is named by its caption for assistive technology.
+std::pair<QLabel*, QListWidget*> PlaceInputList(QWidget* window, const char* labelName,
+                                                const char* listName, int topTwips,
+                                                const QString& caption) {
+    auto* label = PlaceLabel(window, labelName, FromTwips(120, topTwips, 1095, 495), caption,
+                             Qt::AlignHCenter);
+    label->setFont(BoldControlFont());
+    label->setEnabled(false);
+    auto* list = Place<QListWidget>(window, listName, FromTwips(120, topTwips + 480, 1095, 645));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setAccessibleName(caption);
-    return list;
+    list->setEnabled(false);
+    return {label, list};
 }
 
 QPushButton* PlaceButton(QWidget* window, const char* name, QRect geometry,
@@ -72,22 +84,8 @@ Form1::Form1(RandomSource& source, Dialogs& dialogs, QWidget* parent)
 }
 
 void Form1::CreateControls() {
-    const QString populationCaption = "UWP Population";
-    const QString lawLevelCaption = "UWP Law Level";
-
-    Label1 = PlaceLabel(this, "Label1", FromTwips(120, 120, 1095, 495), populationCaption,
-                        Qt::AlignHCenter);
-    Label1->setFont(BoldControlFont());
-    Label1->setEnabled(false);
-    List1 = PlaceList(this, "List1", FromTwips(120, 600, 1095, 645), populationCaption);
-    List1->setEnabled(false);
-
-    Label2 = PlaceLabel(this, "Label2", FromTwips(120, 1320, 1095, 495), lawLevelCaption,
-                        Qt::AlignHCenter);
-    Label2->setFont(BoldControlFont());
-    Label2->setEnabled(false);
-    List2 = PlaceList(this, "List2", FromTwips(120, 1800, 1095, 645), lawLevelCaption);
-    List2->setEnabled(false);
+    std::tie(Label1, List1) = PlaceInputList(this, "Label1", "List1", 120, "UWP Population");
+    std::tie(Label2, List2) = PlaceInputList(this, "Label2", "List2", 1320, "UWP Law Level");
 
     Label3 =
         PlaceLabel(this, "Label3", FromTwips(1440, 120, 6375, 255), QString(), Qt::AlignHCenter);
