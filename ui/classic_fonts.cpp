@@ -1,6 +1,15 @@
 #include "classic_fonts.h"
 
 namespace mindwell {
+namespace {
+
+QFont CourierFont() {
+    QFont font("Courier");
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+}  // namespace
 
 void InstallFontStandIns() {
     // Without these, fontconfig answers "MS Sans Serif" with DejaVu Sans, whose wider letters
@@ -23,9 +32,14 @@ QFont BoldControlFont() {
 }
 
 QFont TextBoxFont() {
-    QFont font("Courier");
+    QFont font = CourierFont();
     font.setPointSizeF(9.75);
-    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+QFont PrintFont() {
+    QFont font = CourierFont();
+    font.setPointSizeF(8);
     return font;
 }
 

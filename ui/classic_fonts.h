@@ -16,5 +16,7 @@ QFont ControlFont();
 QFont BoldControlFont();
 // "Courier" 9.75 point, the text box's font.
 QFont TextBoxFont();
+// "Courier" 8 point, the printed report's font.
+QFont PrintFont();
 
 }  // namespace mindwell

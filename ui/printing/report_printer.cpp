@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include "classic_fonts.h"
+
 namespace mindwell {
 namespace {
 
@@ -16,10 +18,7 @@ QString NotPrinted(const QString& reason) {
 
 // One empty line, then the text; long lines wrap, at a space where there is one.
 void Compose(QTextDocument& page, const QString& crLfText) {
-    QFont courier("Courier");
-    courier.setPointSizeF(8);
-    courier.setStyleHint(QFont::TypeWriter);
-    page.setDefaultFont(courier);
+    page.setDefaultFont(PrintFont());
     QTextOption wrapping = page.defaultTextOption();
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     page.setDefaultTextOption(wrapping);
