@@ -53,6 +53,10 @@ int main(int argc, char** argv) {
         std::cout << help->text;
         return 0;
     }
+    if (const auto* version = std::get_if<mindwell::cli::Version>(&parsed)) {
+        std::cout << version->text;
+        return 0;
+    }
     if (const auto* error = std::get_if<mindwell::cli::UsageError>(&parsed)) {
         std::cerr << "mindwell-cli: " << error->message << '\n';
         return 2;

@@ -124,9 +124,10 @@ std::variant<Options, UsageError> Checked(const CLI::App& app, const Given& give
 
 }  // namespace
 
-std::variant<Options, Help, UsageError> ParseOptions(int argc, const char* const* argv) {
+std::variant<Options, Help, Version, UsageError> ParseOptions(int argc, const char* const* argv) {
     CLI::App app{std::string(kDescription), "mindwell-cli"};
     app.footer(std::string(kFooter));
+    app.set_version_flag("--version", "mindwell-cli " MINDWELL_VERSION "\n");
     Given given;
     auto* population = app.add_option("--population", given.population,
                                       "the world's population digit, 0 to 9 or A to G")
@@ -155,6 +156,8 @@ std::variant<Options, Help, UsageError> ParseOptions(int argc, const char* const
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         return Help{app.help()};
+    } catch (const CLI::CallForVersion& version) {
+        return Version{version.what()};
     } catch (const CLI::ParseError& error) {
         return UsageError{std::string(error.what()) + "; see mindwell-cli --help"};
     }

@@ -30,11 +30,15 @@ struct Options {
 struct Help {
     std::string text;
 };
+// --version was asked for: the text to print.
+struct Version {
+    std::string text;
+};
 // A bad option or value: one line naming the option, the value and what is accepted.
 struct UsageError {
     std::string message;
 };
 
-std::variant<Options, Help, UsageError> ParseOptions(int argc, const char* const* argv);
+std::variant<Options, Help, Version, UsageError> ParseOptions(int argc, const char* const* argv);
 
 }  // namespace mindwell::cli

@@ -275,5 +275,12 @@ TEST(CliEndToEndTest, HelpGoesToStandardOutput) {
     EXPECT_NE(result.out.find("--worlds FILE"), std::string::npos);
 }
 
+TEST(CliEndToEndTest, VersionGoesToStandardOutput) {
+    const auto result = RunCli({"--version"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, "mindwell-cli " MINDWELL_VERSION "\n");
+}
+
 }  // namespace
 }  // namespace mindwell::cli

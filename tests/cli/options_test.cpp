@@ -11,7 +11,7 @@
 namespace mindwell::cli {
 namespace {
 
-std::variant<Options, Help, UsageError> Parse(std::vector<const char*> args) {
+std::variant<Options, Help, Version, UsageError> Parse(std::vector<const char*> args) {
     args.insert(args.begin(), "mindwell-cli");
     return ParseOptions(static_cast<int>(args.size()), args.data());
 }
@@ -111,8 +111,22 @@ TEST(ParseOptionsTest, HelpDescribesEveryOption) {
     ASSERT_TRUE(std::holds_alternative<Help>(parsed));
     const std::string& text = std::get<Help>(parsed).text;
     for (const char* option : {"--population", "--law", "--uwp", "--worlds", "--seed", "--count",
-                               "--format", "Exit status", "Examples"}) {
+                               "--format", "--version", "Exit status", "Examples"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(ParseOptionsTest, VersionIsTheProgramsNameAndVersionWhateverElseIsGiven) {
+    const std::vector<std::vector<const char*>> cases = {
+        {"--version"},
+        {"--uwp", "nonsense", "--version"},
+        {"--population", "5", "--version"},
+        {"--seed", "-1", "--version", "--count", "0"},
+    };
+    for (const auto& args : cases) {
+        const auto parsed = Parse(args);
+        ASSERT_TRUE(std::holds_alternative<Version>(parsed)) << args.size();
+        EXPECT_EQ(std::get<Version>(parsed).text, "mindwell-cli " MINDWELL_VERSION "\n");
     }
 }
 
