@@ -1,5 +1,4 @@
 // Digit codes: one character standing for 0 to 16, "0" to "9" then "A" to "G".
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -14,18 +13,19 @@ constexpr std::array<std::string_view, 17> kDigitCodes{"0", "1", "2", "3", "4", 
 }  // namespace
 
 std::optional<Number> DigitCodeNumber(std::string_view text) {
-    const auto* const found = std::find(kDigitCodes.begin(), kDigitCodes.end(), text);
-    if (found == kDigitCodes.end()) {
-        return std::nullopt;
-    }
-    return static_cast<Number>(found - kDigitCodes.begin());
+    // The codes are single characters in two runs, "0" to "9" and "A" to "G", so the number
+    // follows from the character without a search through the table.
+    if (text.size() != 1) return std::nullopt;
+    const char code = text.front();
+    if (code >= '0' && code <= '9') return code - '0';
+    if (code >= 'A' && code <= 'G') return code - 'A' + 10;
+    return std::nullopt;
 }
 
+// At most one code can match, so looking the text up gives what trying the table in order gives.
 void Generator::ConversionA() {
-    for (std::size_t number = 0; number < kDigitCodes.size(); ++number) {
-        if (World.ConversionDigit == kDigitCodes[number]) {
-            World.ConversionNumber = static_cast<Number>(number);
-        }
+    if (const std::optional<Number> number = DigitCodeNumber(World.ConversionDigit)) {
+        World.ConversionNumber = *number;
     }
 }
 
