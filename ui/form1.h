@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 #include <string>
@@ -64,8 +63,5 @@ private:
     QLabel* Label4 = nullptr;         // the author credit
     QLabel* Label5 = nullptr;         // the contact address
 };
-
-// Empties a list and fills it with `items`, none selected, without firing its click handler.
-void RefillList(QListWidget& list, const QStringList& items);
 
 }  // namespace mindwell

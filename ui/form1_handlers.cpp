@@ -24,13 +24,14 @@ QString ChosenText(const QListWidget& list) {
     return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
-}  // namespace
-
+// Empties a list and fills it with `items`, none selected, without firing its click handler.
 void RefillList(QListWidget& list, const QStringList& items) {
     const QSignalBlocker quiet(list);
     list.clear();
     list.addItems(items);
 }
+
+}  // namespace
 
 // "Input UWP": starts a new input from whatever state the window is in.
 void Form1::Command1_Click() {
