@@ -17,8 +17,11 @@ public:
     virtual std::optional<QString> PrintOnDefaultPrinter(const QString& crLfText) = 0;
 };
 
-// Loads the printing module beside the program on first use, then prints through it.
+// Loads the printing module on first use, then prints through it.
 std::optional<QString> PrintReport(const QString& crLfText);
+
+// Loads the printing module if it is not loaded yet; returns why it cannot be, if so.
+std::optional<QString> LoadPrintingModule();
 
 }  // namespace mindwell
 
