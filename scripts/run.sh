@@ -11,7 +11,7 @@ fi
 
 # What the whole build needs to configure, and the window's fonts.
 ensure_packages g++ cmake ninja-build libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev clang \
-    qt6-base-dev libcups2-dev fonts-liberation
+    qt6-base-dev libcups2-dev fonts-liberation librsvg2-bin help2man
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target mindwell

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 
-ensure_packages g++ cmake ninja-build libgtest-dev libbenchmark-dev clang-format clang-tidy cppcheck libcli11-dev nlohmann-json3-dev clang libclang-rt-14-dev qt6-base-dev fonts-liberation libcups2-dev cups cups-bsd cups-client printer-driver-cups-pdf poppler-utils
+ensure_packages g++ cmake ninja-build libgtest-dev libbenchmark-dev clang-format clang-tidy cppcheck libcli11-dev nlohmann-json3-dev clang libclang-rt-14-dev qt6-base-dev fonts-liberation libcups2-dev cups cups-bsd cups-client printer-driver-cups-pdf poppler-utils librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream lintian
 
 build_and_test() {
     local dir=$1
@@ -16,5 +16,6 @@ build_and_test() {
 }
 
 build_and_test build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+scripts/test-package.sh build
 scripts/check-quality.sh build
 build_and_test build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMINDWELL_SANITIZE=ON

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Proves Mindwell's Debian package: builds it with CPack from a built folder, validates the
+# desktop entry, the AppStream metadata and the package, then unpacks it into a throwaway folder
+# and runs the programs from there, as installed.
+# Usage: scripts/test-package.sh BUILD_FOLDER
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/packages.sh
+build=${1:?usage: scripts/test-package.sh BUILD_FOLDER}
+fail() {
+    echo "test-package: $*" >&2
+    exit 1
+}
+
+# CPack's dependency list needs dpkg-shlibdeps and file.
+ensure_packages dpkg-dev file desktop-file-utils appstream lintian
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
+package=("$work"/mindwell_*.deb)
+version=$(dpkg-deb --field "${package[0]}" Version)
+echo "package: ${package[0]##*/}"
+lintian --fail-on error,warning "${package[0]}"
+
+installed=$work/root
+dpkg -x "${package[0]}" "$installed"
+desktop-file-validate "$installed/usr/share/applications/org.example.Mindwell.desktop"
+appstreamcli validate --no-net "$installed/usr/share/metainfo/org.example.Mindwell.metainfo.xml"
+grep -q "<release version=\"$version\"" "$installed/usr/share/metainfo/org.example.Mindwell.metainfo.xml" ||
+    fail "the metadata has no release $version"
+
+cli=$installed/usr/bin/mindwell-cli
+[ "$("$cli" --version)" = "mindwell-cli $version" ] || fail "mindwell-cli --version is not $version"
+# A small world list: the installed program gives the same bytes as the one built.
+worlds=$'# Spinward border\nRegina A788899-C Ri Pa\nEfate A646930-D\n'
+"$cli" --worlds - --seed 1 --format json <<<"$worlds" >"$work/installed.jsonl"
+"$build/cli/mindwell-cli" --worlds - --seed 1 --format json <<<"$worlds" >"$work/built.jsonl"
+[ "$(wc -l <"$work/installed.jsonl")" -eq 2 ] || fail "not one report for each of the two worlds"
+cmp "$work/installed.jsonl" "$work/built.jsonl"
+
+# The window opens and ends by itself once its printing module, where it was installed, loads.
+mkdir -m 700 "$work/runtime"
+XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen MINDWELL_START_CHECK=1 \
+    timeout 60 "$installed/usr/bin/mindwell" || fail "the installed window did not start and end cleanly"
+echo "package tests passed"
