@@ -18,7 +18,7 @@ public:
             const RunLabel label{seeds_.Next(), run, options_.count};
             const GeneratedRun& generated = runner_.Run(world, label.seed);
             if (options_.format == Format::Json) {
-                WriteJsonLine(out_, world, label, generated);
+                json_.Write(out_, world, label, generated);
             } else {
                 WriteTextReport(out_, world, label, generated, headers_);
             }
@@ -31,6 +31,7 @@ private:
     bool headers_;
     std::ostream& out_;
     WorldRunner runner_;
+    JsonLineWriter json_;
 };
 
 }  // namespace

@@ -8,16 +8,15 @@ bool ShowsHeaderLines(const Options& options) {
 }
 
 std::string HeaderLine(const World& world, const RunLabel& label) {
+    // Appended piece by piece into one string: this runs once a report, for lists of any length.
     std::string line = "# ";
-    if (world.name) line += *world.name + ", ";
-    const std::string inputs = "population " + world.population + ", law " + world.law;
-    if (world.uwp) {
-        line += "UWP " + *world.uwp + " (" + inputs + ")";
-    } else {
-        line += inputs;
-    }
-    line += ", run " + std::to_string(label.run) + " of " + std::to_string(label.count) +
-            ", seed " + std::to_string(label.seed);
+    if (world.name) line.append(*world.name).append(", ");
+    if (world.uwp) line.append("UWP ").append(*world.uwp).append(" (");
+    line.append("population ").append(world.population).append(", law ").append(world.law);
+    if (world.uwp) line.append(")");
+    line.append(", run ").append(std::to_string(label.run));
+    line.append(" of ").append(std::to_string(label.count));
+    line.append(", seed ").append(std::to_string(label.seed));
     return line;
 }
 

@@ -2,6 +2,7 @@
 #include "json_output.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 #include <string>
@@ -33,7 +34,10 @@ TEST_F(JsonOutputTest, HoldsTheRunInTheDocumentedShape) {
     const GeneratedRun run{world, rolls, report};
     const World named{"Regina", "A777759-C", "7", "5"};
 
-    nlohmann::ordered_json json = RunJson(named, RunLabel{18446744073709551615ULL, 2, 3}, run);
+    std::ostringstream out;
+    JsonLineWriter().Write(out, named, RunLabel{18446744073709551615ULL, 2, 3}, run);
+    // Ordered, so that the comparisons below hold the members to their documented order.
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(out.str());
 
     EXPECT_EQ(json["report"], report);
     ASSERT_EQ(json["rolls"].size(), kTwoInstitutes.size());
@@ -65,13 +69,34 @@ TEST_F(JsonOutputTest, WritesOneLineThatAnyReaderTakesEvenForANameThatIsNotUtf8)
     const GeneratedRun run{world, {}, report};
     std::ostringstream out;
 
-    WriteJsonLine(out, World{"Caf\xE9", std::nullopt, "7", "5"}, RunLabel{1, 1, 1}, run);
+    JsonLineWriter().Write(out, World{"Caf\xE9", std::nullopt, "7", "5"}, RunLabel{1, 1, 1}, run);
 
     const std::string line = out.str();
     ASSERT_EQ(line.find('\n'), line.size() - 1);
     const auto json = nlohmann::json::parse(line);
     EXPECT_EQ(json["world"], "Caf\xEF\xBF\xBD");
     EXPECT_EQ(json["report"], report);
+}
+
+// One writer serves every run of an invocation: what it keeps from a run must not show in the next.
+TEST_F(JsonOutputTest, AWriterUsedBeforeWritesEachRunAsAFreshOneWould) {
+    const std::string twoInstitutes = Run("7", "5", kTwoInstitutes);
+    const GeneratedRun first{world, {}, twoInstitutes};
+    const std::string none = Run("3", "A+", {{12, 2}, {12, 11}, {12, 11}, {12, 11}, {12, 11}});
+    const GeneratedRun second{world, {}, none};
+    const World named{"Regina", "A777759-C", "7", "5"};
+    const World unnamed{std::nullopt, std::nullopt, "3", "A+"};
+
+    JsonLineWriter used;
+    std::ostringstream discarded;
+    used.Write(discarded, named, RunLabel{1, 1, 1}, first);
+    std::ostringstream again;
+    used.Write(again, unnamed, RunLabel{2, 1, 1}, second);
+    std::ostringstream fresh;
+    JsonLineWriter().Write(fresh, unnamed, RunLabel{2, 1, 1}, second);
+
+    EXPECT_EQ(again.str(), fresh.str());
+    EXPECT_EQ(nlohmann::json::parse(again.str())["institutions"], nlohmann::json::array());
 }
 
 }  // namespace
