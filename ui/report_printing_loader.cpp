@@ -12,7 +12,7 @@ namespace {
 // MINDWELL_INSTALLED_PRINTING_DIR from the program's folder.
 QString PrintingModulePath() {
     const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QString besideProgram = programFolder.filePath(MINDWELL_PRINTING_MODULE);
+    QString besideProgram = programFolder.filePath(MINDWELL_PRINTING_MODULE);
     if (QFileInfo::exists(besideProgram)) return besideProgram;
     return programFolder.filePath(MINDWELL_INSTALLED_PRINTING_DIR "/" MINDWELL_PRINTING_MODULE);
 }
