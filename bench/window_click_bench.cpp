@@ -1,0 +1,155 @@
+// The window's answer to clicks, in this process, on the platform that QT_QPA_PLATFORM names: a
+// law-level click until the report is painted, and 10,000 "Repeat UWP" clicks, each until its
+// report is painted, with the resident memory after the first thousand and after the last.
+//
+// window_click_bench PLATFORM_LABEL [REPEATS]
+#include <QApplication>
+#include <QEvent>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "classic_fonts.h"
+#include "dialogs.h"
+#include "form1.h"
+#include "program_random_source.h"
+#include "result_table.h"
+
+namespace mindwell::bench {
+namespace {
+
+// Counts the paint events of one widget: a report is shown once Text1's viewport has painted it.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints() const { return paints_; }
+
+protected:
+    bool eventFilter(QObject* /*object*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints_;
+        return false;
+    }
+
+private:
+    int paints_ = 0;
+};
+
+class ClickTimer {
+public:
+    explicit ClickTimer(Form1& window)
+        : window_(window),
+          text1_(window.findChild<QPlainTextEdit*>("Text1")),
+          painted_(text1_->viewport()) {}
+
+    // Milliseconds from the click to the end of the paint that shows its result.
+    template <typename Click>
+    double Time(Click click) {
+        const int paintsBefore = painted_.paints();
+        const auto started = std::chrono::steady_clock::now();
+        click();
+        while (painted_.paints() == paintsBefore) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+        const std::chrono::duration<double, std::milli> elapsed =
+            std::chrono::steady_clock::now() - started;
+        return elapsed.count();
+    }
+
+    void ClickButton(const char* name) {
+        QTest::mouseClick(window_.findChild<QPushButton*>(name), Qt::LeftButton);
+    }
+    void Choose(const char* listName, const QString& item) {
+        auto* list = window_.findChild<QListWidget*>(listName);
+        QListWidgetItem* found = list->findItems(item, Qt::MatchExactly).value(0);
+        list->scrollToItem(found);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(found).center());
+    }
+
+private:
+    Form1& window_;
+    QPlainTextEdit* text1_;
+    PaintCounter painted_;
+};
+
+long ResidentKilobytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
+}
+
+}  // namespace
+}  // namespace mindwell::bench
+
+int main(int argc, char* argv[]) {
+    using namespace mindwell;
+    using namespace mindwell::bench;
+    QApplication application(argc, argv);
+    const std::string platform = argc > 1 ? argv[1] : "offscreen";
+    const int repeats = argc > 2 ? std::stoi(argv[2]) : 10'000;
+
+    InstallFontStandIns();
+    ProgramRandomSource source;
+    SystemDialogs dialogs;
+    Form1 window(source, dialogs);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "window_click_bench: the window was never shown\n");
+        return 1;
+    }
+    ClickTimer timer(window);
+
+    // A law-level click: "Input UWP", population A, then the timed click on law level 5.
+    std::vector<double> lawClicks;
+    for (int run = 0; run < 101; ++run) {
+        timer.Time([&] { timer.ClickButton("Command1"); });
+        timer.Time([&] { timer.Choose("List1", "A"); });
+        lawClicks.push_back(timer.Time([&] { timer.Choose("List2", "5"); }));
+    }
+
+    std::vector<double> repeatClicks;
+    long kilobytesAfterThousand = 0;
+    for (int click = 1; click <= repeats; ++click) {
+        repeatClicks.push_back(timer.Time([&] { timer.ClickButton("Command2"); }));
+        if (click == 1'000) kilobytesAfterThousand = ResidentKilobytes();
+    }
+    const long kilobytesAtEnd = ResidentKilobytes();
+
+    const double law = Median(lawClicks);
+    PrintRow("law-level click to report shown, " + platform, Fixed(law, 2) + " ms (median)",
+             "max " + Fixed(*std::max_element(lawClicks.begin(), lawClicks.end()), 2) + " ms", "-",
+             "< 2 ms", law < 2 ? "met" : "missed");
+    const double slowest = *std::max_element(repeatClicks.begin(), repeatClicks.end());
+    const auto over = std::count_if(repeatClicks.begin(), repeatClicks.end(),
+                                    [](double milliseconds) { return milliseconds >= 2; });
+    PrintRow("Repeat UWP click to report shown, " + platform + ", " + std::to_string(repeats) +
+                 " clicks",
+             Fixed(Median(repeatClicks), 2) + " ms (median), " +
+                 Fixed(Percentile(repeatClicks, 0.99), 2) + " ms (99th percentile)",
+             "max " + Fixed(slowest, 2) + " ms; " + std::to_string(over) + " at 2 ms or more", "-",
+             "< 2 ms each", over == 0 ? "met" : "missed by " + std::to_string(over) + " clicks");
+    const double growth =
+        static_cast<double>(kilobytesAtEnd) / static_cast<double>(kilobytesAfterThousand);
+    PrintRow("Repeat UWP resident memory, " + platform,
+             Fixed(static_cast<double>(kilobytesAtEnd) / 1024, 1) + " MB after the last click",
+             Fixed(static_cast<double>(kilobytesAfterThousand) / 1024, 1) + " MB after click 1,000",
+             Fixed(growth, 3) + "x", "flat", growth <= 1.01 ? "met" : "missed");
+    return 0;
+}
