@@ -67,7 +67,7 @@ void WindowSoak::heapStaysFlatAcrossRuns() {
           after);
     // Qt's caches settle within some 16 KiB over 10,000 cycles; a run that leaked even one
     // small string would leave more than the 32 KiB allowed after a thousand.
-    constexpr std::size_t kAllowedGrowth = 32 * 1024;
+    constexpr std::size_t kAllowedGrowth = 32 * std::size_t{1024};
     QVERIFY2(after <= before + kAllowedGrowth, "the heap grew across the runs");
 }
 
