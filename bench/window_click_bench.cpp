@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,6 +46,17 @@ private:
     int paints_ = 0;
 };
 
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct ClickTime {
+    double wall = 0;  // milliseconds
+    double cpu = 0;   // milliseconds
+};
+
 class ClickTimer {
 public:
     explicit ClickTimer(Form1& window)
@@ -52,18 +64,20 @@ public:
           text1_(window.findChild<QPlainTextEdit*>("Text1")),
           painted_(text1_->viewport()) {}
 
-    // Milliseconds from the click to the end of the paint that shows its result.
+    // From the click to the end of the paint that shows its result: the wall time, and the CPU
+    // time of this thread, which leaves out the time the machine's other work took the core away.
     template <typename Click>
-    double Time(Click click) {
+    ClickTime Time(Click click) {
         const int paintsBefore = painted_.paints();
         const auto started = std::chrono::steady_clock::now();
+        const double cpuStarted = ThreadCpuMilliseconds();
         click();
         while (painted_.paints() == paintsBefore) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
         const std::chrono::duration<double, std::milli> elapsed =
             std::chrono::steady_clock::now() - started;
-        return elapsed.count();
+        return {elapsed.count(), ThreadCpuMilliseconds() - cpuStarted};
     }
 
     void ClickButton(const char* name) {
@@ -95,6 +109,29 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
+std::string Slowest(const std::vector<double>& milliseconds) {
+    const auto over = std::count_if(milliseconds.begin(), milliseconds.end(),
+                                    [](double value) { return value >= 2; });
+    return "max " + Fixed(*std::max_element(milliseconds.begin(), milliseconds.end()), 2) +
+           " ms, " + std::to_string(over) + " at 2 ms or more";
+}
+
+// Two rows: wall time, which the target is about, and CPU time, which shows whether a slow click
+// was the program's work or the machine's other load.
+void PrintClicks(const std::string& what, const std::vector<double>& wall,
+                 const std::vector<double>& cpu) {
+    const bool wallMet = *std::max_element(wall.begin(), wall.end()) < 2;
+    const bool cpuMet = *std::max_element(cpu.begin(), cpu.end()) < 2;
+    PrintRow(
+        what + ", wall time",
+        Fixed(Median(wall), 2) + " ms; 99th percentile " + Fixed(Percentile(wall, 0.99), 2) + " ms",
+        Slowest(wall), "-", "< 2 ms each", wallMet ? "met" : "missed by the slowest");
+    PrintRow(
+        what + ", CPU time",
+        Fixed(Median(cpu), 2) + " ms; 99th percentile " + Fixed(Percentile(cpu, 0.99), 2) + " ms",
+        Slowest(cpu), "-", "< 2 ms each", cpuMet ? "met" : "missed by the slowest");
+}
+
 }  // namespace
 }  // namespace mindwell::bench
 
@@ -117,34 +154,29 @@ int main(int argc, char* argv[]) {
     ClickTimer timer(window);
 
     // A law-level click: "Input UWP", population A, then the timed click on law level 5.
-    std::vector<double> lawClicks;
+    std::vector<double> lawWall, lawCpu;
     for (int run = 0; run < 101; ++run) {
         timer.Time([&] { timer.ClickButton("Command1"); });
         timer.Time([&] { timer.Choose("List1", "A"); });
-        lawClicks.push_back(timer.Time([&] { timer.Choose("List2", "5"); }));
+        const ClickTime law = timer.Time([&] { timer.Choose("List2", "5"); });
+        lawWall.push_back(law.wall);
+        lawCpu.push_back(law.cpu);
     }
 
-    std::vector<double> repeatClicks;
+    std::vector<double> repeatWall, repeatCpu;
     long kilobytesAfterThousand = 0;
     for (int click = 1; click <= repeats; ++click) {
-        repeatClicks.push_back(timer.Time([&] { timer.ClickButton("Command2"); }));
+        const ClickTime repeat = timer.Time([&] { timer.ClickButton("Command2"); });
+        repeatWall.push_back(repeat.wall);
+        repeatCpu.push_back(repeat.cpu);
         if (click == 1'000) kilobytesAfterThousand = ResidentKilobytes();
     }
     const long kilobytesAtEnd = ResidentKilobytes();
 
-    const double law = Median(lawClicks);
-    PrintRow("law-level click to report shown, " + platform, Fixed(law, 2) + " ms (median)",
-             "max " + Fixed(*std::max_element(lawClicks.begin(), lawClicks.end()), 2) + " ms", "-",
-             "< 2 ms", law < 2 ? "met" : "missed");
-    const double slowest = *std::max_element(repeatClicks.begin(), repeatClicks.end());
-    const auto over = std::count_if(repeatClicks.begin(), repeatClicks.end(),
-                                    [](double milliseconds) { return milliseconds >= 2; });
-    PrintRow("Repeat UWP click to report shown, " + platform + ", " + std::to_string(repeats) +
-                 " clicks",
-             Fixed(Median(repeatClicks), 2) + " ms (median), " +
-                 Fixed(Percentile(repeatClicks, 0.99), 2) + " ms (99th percentile)",
-             "max " + Fixed(slowest, 2) + " ms; " + std::to_string(over) + " at 2 ms or more", "-",
-             "< 2 ms each", over == 0 ? "met" : "missed by " + std::to_string(over) + " clicks");
+    PrintClicks("law-level click to report shown, " + platform + ", 101 clicks", lawWall, lawCpu);
+    PrintClicks("Repeat UWP click to report shown, " + platform + ", " + std::to_string(repeats) +
+                    " clicks",
+                repeatWall, repeatCpu);
     const double growth =
         static_cast<double>(kilobytesAtEnd) / static_cast<double>(kilobytesAfterThousand);
     PrintRow("Repeat UWP resident memory, " + platform,

@@ -9,7 +9,9 @@ bool ShowsHeaderLines(const Options& options) {
 
 std::string HeaderLine(const World& world, const RunLabel& label) {
     // Appended piece by piece into one string: this runs once a report, for lists of any length.
-    std::string line = "# ";
+    std::string line;
+    line.reserve(128);  // room for the usual header, so it is made with one allocation
+    line += "# ";
     if (world.name) line.append(*world.name).append(", ");
     if (world.uwp) line.append("UWP ").append(*world.uwp).append(" (");
     line.append("population ").append(world.population).append(", law ").append(world.law);

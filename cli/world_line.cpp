@@ -99,13 +99,17 @@ std::variant<SkippedLine, World, BadLine> ParseWorldLine(std::string_view line) 
     while (start != std::string_view::npos) {
         const std::size_t end = std::min(line.find_first_of(kWhitespace, start), line.size());
         const std::string_view word = line.substr(start, end - start);
-        auto parsed = ParseUwp(word);
-        if (auto* world = std::get_if<World>(&parsed)) {
-            const std::string_view name = Trimmed(line.substr(0, start));
-            if (!name.empty()) world->name = std::string(name);
-            return std::move(*world);
+        // Only a word shaped like a UWP can be one; the others are passed over without the cost
+        // of composing why they are not.
+        if (LooksLikeUwp(word)) {
+            auto parsed = ParseUwp(word);
+            if (auto* world = std::get_if<World>(&parsed)) {
+                const std::string_view name = Trimmed(line.substr(0, start));
+                if (!name.empty()) world->name = std::string(name);
+                return std::move(*world);
+            }
+            if (!nearMiss) nearMiss = word;
         }
-        if (!nearMiss && LooksLikeUwp(word)) nearMiss = word;
         start = line.find_first_not_of(kWhitespace, end);
     }
     if (nearMiss) {

@@ -6,10 +6,8 @@ namespace mindwell::cli {
 
 WorldRunner::WorldRunner() {
     generator_.setDrawObserver([this](const DrawRecord& draw) { run_.rolls.push_back(draw); });
-    generator_.setDisplayDetails([this](const WorldProfile& world) {
-        run_.profile = world;
-        run_.report = ComposeReportText(world);
-    });
+    generator_.setDisplayDetails(
+        [this](const WorldProfile& world) { run_.report = ComposeReportText(world); });
 }
 
 const GeneratedRun& WorldRunner::Run(const World& world, std::uint64_t seed) {

@@ -20,7 +20,7 @@ struct RunLabel {
 };
 
 struct GeneratedRun {
-    WorldProfile profile;           // the finished world
+    const WorldProfile& profile;    // the finished world: the generator's own, not a copy
     std::vector<DrawRecord> rolls;  // every die, in the order drawn
     std::string report;             // the report text, CR LF line ends
 };
@@ -37,7 +37,7 @@ public:
 private:
     SeededRandomSource source_{0};
     Generator generator_{source_};
-    GeneratedRun run_;
+    GeneratedRun run_{generator_.World, {}, {}};
 };
 
 }  // namespace mindwell::cli

@@ -80,16 +80,15 @@ TEST_F(JsonOutputTest, WritesOneLineThatAnyReaderTakesEvenForANameThatIsNotUtf8)
 
 // One writer serves every run of an invocation: what it keeps from a run must not show in the next.
 TEST_F(JsonOutputTest, AWriterUsedBeforeWritesEachRunAsAFreshOneWould) {
-    const std::string twoInstitutes = Run("7", "5", kTwoInstitutes);
-    const GeneratedRun first{world, {}, twoInstitutes};
-    const std::string none = Run("3", "A+", {{12, 2}, {12, 11}, {12, 11}, {12, 11}, {12, 11}});
-    const GeneratedRun second{world, {}, none};
     const World named{"Regina", "A777759-C", "7", "5"};
     const World unnamed{std::nullopt, std::nullopt, "3", "A+"};
-
     JsonLineWriter used;
     std::ostringstream discarded;
-    used.Write(discarded, named, RunLabel{1, 1, 1}, first);
+    const std::string twoInstitutes = Run("7", "5", kTwoInstitutes);
+    used.Write(discarded, named, RunLabel{1, 1, 1}, GeneratedRun{world, {}, twoInstitutes});
+
+    const std::string none = Run("3", "A+", {{12, 2}, {12, 11}, {12, 11}, {12, 11}, {12, 11}});
+    const GeneratedRun second{world, {}, none};
     std::ostringstream again;
     used.Write(again, unnamed, RunLabel{2, 1, 1}, second);
     std::ostringstream fresh;
