@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds Mindwell's benchmarks in Release (in build-bench) and runs them all, printing one table:
+# each median beside the floor or reference measured in the same run, their ratio and the
+# target. Installs what it needs first. The figures and what they mean are in bench/README.md.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/packages.sh
+
+# What the whole build needs to configure, the window's fonts, GNU time for peak memory, a
+# virtual display and jq to read Google Benchmark's results.
+ensure_packages g++ cmake ninja-build libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev clang \
+    qt6-base-dev libcups2-dev fonts-liberation librsvg2-bin help2man time xvfb jq
+
+build=build-bench
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target core_bench cli_bench window_launch_bench window_click_bench >/dev/null
+
+# The window's programs need a runtime folder and no session bus; Xvfb runs on a free display
+# and is stopped on the way out.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS=disabled:
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+until [ -e "/tmp/.X11-unix/X$display" ]; do
+    kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+    sleep 0.1
+done
+
+echo "Mindwell benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, commit $(git rev-parse --short HEAD)"
+echo
+echo "| benchmark | median | against | ratio | target | verdict |"
+echo "|---|---|---|---|---|---|"
+
+# The core: a whole run with its report against its floor, repetitions in random order, CPU time.
+"$build/bench/core_bench" --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true --benchmark_format=json 2>/dev/null | jq -r '
+    [.benchmarks[] | select(.aggregate_name == "median")] | INDEX(.run_name) as $m
+    | ($m.BM_WholeRun.cpu_time / $m.BM_Floor.cpu_time) as $ratio
+    | "| core: a whole run with its report (population A, law 5) | \($m.BM_WholeRun.cpu_time | round) ns, \($m.BM_WholeRun["allocs/run"] | round) allocation | \($m.BM_Floor.cpu_time | round) ns (floor: \($m.BM_Floor["draws/run"]) draws, \($m.BM_WholeRun["bytes/run"] | round) bytes) | \(($ratio * 100 | round) / 100)x | <= 2x | \(if $ratio <= 2 then "met" else "missed: \(($ratio / 2 * 100 | round) / 100)x the target" end) |"'
+
+"$build/bench/cli_bench" "$build/cli/mindwell-cli" 5
+
+bench_dir=$(realpath "$build/bench")
+for platform in offscreen xcb; do
+    label=$([ "$platform" = xcb ] && echo Xvfb || echo offscreen)
+    QT_QPA_PLATFORM=$platform DISPLAY=":$display" "$build/bench/window_launch_bench" \
+        "$(realpath "$build/ui/mindwell")" "$bench_dir/empty_window" "$bench_dir/first_paint_probe.so" "$label" 21
+    QT_QPA_PLATFORM=$platform DISPLAY=":$display" "$build/bench/window_click_bench" "$label" 10000
+done
