@@ -4,15 +4,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display here for Mindwell's window; on this machine use the command-line companion, mindwell-cli." >&2
-    exit 1
-fi
-
 # What the whole build needs to configure, and the window's fonts.
 ensure_packages g++ cmake ninja-build libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev clang \
     qt6-base-dev libcups2-dev fonts-liberation librsvg2-bin help2man
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    # Builds the companion, so that the line below names a program that is there.
+    cmake --build build --target mindwell-cli >/dev/null
+    echo "No display here for Mindwell's window; use the command-line companion: build/cli/mindwell-cli --help" >&2
+    exit 1
+fi
 cmake --build build --target mindwell
 exec build/ui/mindwell
