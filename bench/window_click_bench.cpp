@@ -163,12 +163,15 @@ int main(int argc, char* argv[]) {
         lawCpu.push_back(law.cpu);
     }
 
-    std::vector<double> repeatWall, repeatCpu;
+    // Written before the clicks, so that this program's own record of them does not show as the
+    // window's memory growing: 16 bytes a click.
+    std::vector<double> repeatWall(static_cast<std::size_t>(repeats));
+    std::vector<double> repeatCpu(static_cast<std::size_t>(repeats));
     long kilobytesAfterThousand = 0;
     for (int click = 1; click <= repeats; ++click) {
         const ClickTime repeat = timer.Time([&] { timer.ClickButton("Command2"); });
-        repeatWall.push_back(repeat.wall);
-        repeatCpu.push_back(repeat.cpu);
+        repeatWall[static_cast<std::size_t>(click - 1)] = repeat.wall;
+        repeatCpu[static_cast<std::size_t>(click - 1)] = repeat.cpu;
         if (click == 1'000) kilobytesAfterThousand = ResidentKilobytes();
     }
     const long kilobytesAtEnd = ResidentKilobytes();
