@@ -5,6 +5,7 @@
 // machine falls on all of them.
 //
 // cli_bench MINDWELL_CLI [ROUNDS]
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -105,10 +106,10 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> lines = WriteWorldList(list, kWorlds);
     std::ofstream(oneWorld) << lines.front() << '\n';
 
-    std::vector<mindwell::cli::World> worlds;
-    for (const std::string& line : lines) {
-        worlds.push_back(std::get<mindwell::cli::World>(mindwell::cli::ParseWorldLine(line)));
-    }
+    std::vector<mindwell::cli::World> worlds(lines.size());
+    std::transform(lines.begin(), lines.end(), worlds.begin(), [](const std::string& line) {
+        return std::get<mindwell::cli::World>(mindwell::cli::ParseWorldLine(line));
+    });
 
     std::vector<double> core, text, json, textKb, jsonKb, oneTextKb, oneJsonKb;
     for (int round = 0; round < rounds; ++round) {

@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -72,6 +72,8 @@ public:
         const auto started = std::chrono::steady_clock::now();
         const double cpuStarted = ThreadCpuMilliseconds();
         click();
+        // The event filter counts the paints that processEvents() delivers.
+        // cppcheck-suppress knownConditionTrueFalse
         while (painted_.paints() == paintsBefore) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
