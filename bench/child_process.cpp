@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,8 +51,11 @@ ChildRun RunChild(const std::vector<std::string>& argv, const std::vector<std::s
     if (error != 0) throw std::runtime_error("cannot start /usr/bin/time for " + argv[0]);
 
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     run.wall = std::chrono::steady_clock::now() - run.started;
+    run.cpu = std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+              std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
     std::ifstream(peakFile) >> run.peakKilobytes;
     std::remove(peakFile.c_str());
     if (WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);

@@ -11,6 +11,7 @@ namespace mindwell::bench {
 struct ChildRun {
     std::chrono::steady_clock::time_point started;  // just before the program was started
     std::chrono::nanoseconds wall{};                // from start to exit
+    std::chrono::nanoseconds cpu{};                 // user and system time, /usr/bin/time's too
     long peakKilobytes = 0;                         // the child's peak resident memory
     int exitStatus = -1;                            // -1 if it did not exit normally
 };

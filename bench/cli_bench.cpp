@@ -1,14 +1,15 @@
 // mindwell-cli over a generated list of 200,000 worlds with a fixed seed, text and JSON, to
 // /dev/null, beside the core's cost for the same worlds and seeds measured in this process (a
 // generator run and its report, nothing else); and the program's peak memory for the whole list
-// against a list of one world. Rounds alternate core, text and JSON, so that a slow spell of the
-// machine falls on all of them.
+// against a list of one world. Times are CPU times, user and system, which the machine's other
+// work disturbs less than wall time; rounds alternate core, text and JSON, so that a slow spell of
+// the machine falls on all of them.
 //
 // cli_bench MINDWELL_CLI [ROUNDS]
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <variant>
@@ -55,6 +56,12 @@ std::vector<std::string> WriteWorldList(const std::string& path, int count) {
     return lines;
 }
 
+double ProcessCpuNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
 // What mindwell-cli's run loop does for a list with one run a world, without the program around
 // it: parse nothing, write nothing; the worlds come parsed.
 double CoreNanosecondsPerWorld(const std::vector<cli::World>& worlds) {
@@ -64,7 +71,7 @@ double CoreNanosecondsPerWorld(const std::vector<cli::World>& worlds) {
     generator.setDisplayDetails(
         [&](const WorldProfile& world) { reportBytes += ComposeReportText(world).size(); });
     cli::ReportSeeds seeds(kSeed);
-    const auto started = std::chrono::steady_clock::now();
+    const double started = ProcessCpuNanoseconds();
     for (const cli::World& world : worlds) {
         source = SeededRandomSource(seeds.Next());
         generator.ClearWorld();
@@ -72,10 +79,9 @@ double CoreNanosecondsPerWorld(const std::vector<cli::World>& worlds) {
         generator.World.LawLevel = world.law;
         generator.UAPCalculations();
     }
-    const std::chrono::duration<double, std::nano> elapsed =
-        std::chrono::steady_clock::now() - started;
+    const double elapsed = ProcessCpuNanoseconds() - started;
     if (reportBytes == 0) std::fprintf(stderr, "cli_bench: no report was composed\n");
-    return elapsed.count() / static_cast<double>(worlds.size());
+    return elapsed / static_cast<double>(worlds.size());
 }
 
 ChildRun RunCli(const std::string& program, const std::string& list, const char* format) {
@@ -87,7 +93,7 @@ ChildRun RunCli(const std::string& program, const std::string& list, const char*
 }
 
 double PerWorld(const ChildRun& run) {
-    return static_cast<double>(run.wall.count()) / kWorlds;
+    return static_cast<double>(run.cpu.count()) / kWorlds;
 }
 
 }  // namespace
