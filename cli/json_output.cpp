@@ -18,27 +18,20 @@ std::string JsonString(std::string_view text) {
 void JsonLineWriter::Write(std::ostream& out, const World& world, const RunLabel& label,
                            const GeneratedRun& run) {
     const WorldProfile& profile = run.profile;
-    line_ = R"({"world":)";
+    line_.clear();
     if (world.name) {
-        AppendString(*world.name);
+        StringMember(R"({"world":)", *world.name);
     } else {
-        line_ += "null";
+        line_ += R"({"world":null)";
     }
-    line_ += R"(,"population":)";
-    AppendFixedText(world.population);
-    line_ += R"(,"law":)";
-    AppendFixedText(world.law);
+    FixedTextMember(R"(,"population":)", world.population);
+    FixedTextMember(R"(,"law":)", world.law);
     // A string: JSON readers hold numbers exactly only up to 2^53, seeds reach 2^64.
-    line_ += R"(,"seed":)";
-    AppendString(std::to_string(label.seed));
-    line_ += R"(,"run":)";
-    AppendNumber(label.run);
-    line_ += R"(,"uap":)";
-    AppendNumber(profile.UAPValue);
-    line_ += R"(,"uap_digit":)";
-    AppendFixedText(profile.UAPDigit);
-    line_ += R"(,"world_view":)";
-    AppendFixedText(profile.WorldView);
+    StringMember(R"(,"seed":)", std::to_string(label.seed));
+    NumberMember(R"(,"run":)", label.run);
+    NumberMember(R"(,"uap":)", profile.UAPValue);
+    FixedTextMember(R"(,"uap_digit":)", profile.UAPDigit);
+    FixedTextMember(R"(,"world_view":)", profile.WorldView);
     line_ += R"(,"institutions":[)";
     bool first = true;
     for (const InstitutionKind kind : kAllKinds) {
@@ -52,58 +45,46 @@ void JsonLineWriter::Write(std::ostream& out, const World& world, const RunLabel
         if (&roll != &run.rolls.front()) line_ += ',';
         AppendRoll(roll);
     }
-    line_ += R"(],"report":)";
-    AppendString(run.report);
+    StringMember(R"(],"report":)", run.report);
     line_ += "}\n";
     out << line_;
 }
 
 void JsonLineWriter::AppendInstitution(InstitutionKind kind, const InstituteRecord& record) {
-    line_ += R"({"kind":)";
-    AppendFixedText(KindName(kind));
-    line_ += R"(,"uid":)";
-    AppendString(UidText(record));
-    line_ += R"(,"sp":)";
-    AppendNumber(record.SP);
-    line_ += R"(,"sp_text":)";
-    AppendFixedText(record.SPText);
-    line_ += R"(,"ir":)";
-    AppendFixedText(record.IRDigit);
-    line_ += R"(,"ir_text":)";
-    AppendFixedText(record.IRText);
-    line_ += R"(,"am":)";
-    AppendFixedText(record.AMDigit);
-    line_ += R"(,"am_text":)";
-    AppendFixedText(record.AMText);
-    line_ += R"(,"qi":)";
-    AppendNumber(record.QI);
-    line_ += R"(,"nd":)";
-    AppendNumber(record.ND);
+    FixedTextMember(R"({"kind":)", KindName(kind));
+    StringMember(R"(,"uid":)", UidText(record));
+    NumberMember(R"(,"sp":)", record.SP);
+    FixedTextMember(R"(,"sp_text":)", record.SPText);
+    FixedTextMember(R"(,"ir":)", record.IRDigit);
+    FixedTextMember(R"(,"ir_text":)", record.IRText);
+    FixedTextMember(R"(,"am":)", record.AMDigit);
+    FixedTextMember(R"(,"am_text":)", record.AMText);
+    NumberMember(R"(,"qi":)", record.QI);
+    NumberMember(R"(,"nd":)", record.ND);
     line_ += R"(,"departments":{)";
     for (const Department department : kAllDepartments) {
-        if (department != kAllDepartments.front()) line_ += ',';
-        AppendFixedText(DepartmentCode(department));
-        line_ += ':';
-        AppendNumber(record.DeptQuality[department]);
+        // The department's code is the member's name.
+        FixedTextMember(department == kAllDepartments.front() ? "" : ",",
+                        DepartmentCode(department));
+        NumberMember(":", record.DeptQuality[department]);
     }
     line_ += "}}";
 }
 
 void JsonLineWriter::AppendRoll(const DrawRecord& roll) {
-    line_ += R"({"n":)";
-    AppendNumber(roll.n);
-    line_ += R"(,"value":)";
-    AppendNumber(roll.value);
-    line_ += R"(,"for":)";
-    AppendFixedText(roll.purpose);
+    NumberMember(R"({"n":)", roll.n);
+    NumberMember(R"(,"value":)", roll.value);
+    FixedTextMember(R"(,"for":)", roll.purpose);
     line_ += '}';
 }
 
-void JsonLineWriter::AppendString(std::string_view text) {
+void JsonLineWriter::StringMember(std::string_view key, std::string_view text) {
+    line_ += key;
     line_ += JsonString(text);
 }
 
-void JsonLineWriter::AppendFixedText(std::string_view text) {
+void JsonLineWriter::FixedTextMember(std::string_view key, std::string_view text) {
+    line_ += key;
     auto found = fixedTexts_.find(text);
     if (found == fixedTexts_.end()) {
         found = fixedTexts_.emplace(text, JsonString(text)).first;
@@ -112,7 +93,8 @@ void JsonLineWriter::AppendFixedText(std::string_view text) {
 }
 
 template <typename Integer>
-void JsonLineWriter::AppendNumber(Integer number) {
+void JsonLineWriter::NumberMember(std::string_view key, Integer number) {
+    line_ += key;
     std::array<char, 24> digits{};
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number);
     line_.append(digits.data(), result.ptr);

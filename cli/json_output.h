@@ -23,12 +23,13 @@ public:
 private:
     void AppendInstitution(InstitutionKind kind, const InstituteRecord& record);
     void AppendRoll(const DrawRecord& roll);
-    void AppendString(std::string_view text);
-    // A text from a small fixed set, such as a kind, a rating's text or a die's purpose: these
-    // recur in every run, so each is serialized once and kept.
-    void AppendFixedText(std::string_view text);
+    // Each writes `key`, the member's name with the punctuation around it, then the value.
+    void StringMember(std::string_view key, std::string_view text);
+    // For a text from a small fixed set, such as a kind, a rating's text or a die's purpose:
+    // these recur in every run, so each is serialized once and kept.
+    void FixedTextMember(std::string_view key, std::string_view text);
     template <typename Integer>
-    void AppendNumber(Integer number);
+    void NumberMember(std::string_view key, Integer number);
 
     // Looks texts up by string_view, without making a string of each.
     struct TextHash {
