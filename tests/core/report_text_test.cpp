@@ -79,6 +79,37 @@ TEST(ReportTextTest, ShowsOneBlockPerPresentKindInKindOrder) {
                                             kCredits);
 }
 
+// The rules never give texts this long, but a profile that holds them is still written whole.
+TEST(ReportTextTest, WritesTextsLongerThanAnyReportWhole) {
+    const std::string longView(4000, 'v');
+    const std::string longStudents(5000, 's');
+    WorldProfile world;
+    world.UAPDigit = "5";
+    world.WorldView = longView;
+    world.Present[InstitutionKind::Educational] = 1;
+    world.Record[InstitutionKind::Educational] = SampleInstitute();
+    world.Record[InstitutionKind::Educational].SPText = longStudents;
+
+    const std::string expected = Opening("5", longView) +
+                                 CrLfLines({
+                                     "EDUCATIONAL INSTITUTION",
+                                     "",
+                                     "UID: 3/7/A/2/2/0/5/0/8/0",
+                                     "",
+                                     "Student Population Digit (SP): 3, " + longStudents,
+                                     "Student to Instructor Rating (IR): 7, Limited Individual "
+                                     "Attention.",
+                                     "Amenities Rating (AM): A, Total Luxury.",
+                                     "Overall Quality of Institution (QI): 2",
+                                     "Number of Departments Within the Institute (ND): 2",
+                                     "Clairvoyance Department Quality (CL): 5",
+                                     "Telekinesis Department Quality (TK): 8",
+                                     "",
+                                 }) +
+                                 kCredits;
+    EXPECT_EQ(ComposeReportText(world), expected);
+}
+
 TEST(ReportTextTest, UidHoldsAllTenValuesWithoutSpaces) {
     const std::string uid = UidText(SampleInstitute());
     EXPECT_EQ(uid, "3/7/A/2/2/0/5/0/8/0");
