@@ -83,6 +83,8 @@ TEST(ReportTextTest, ShowsOneBlockPerPresentKindInKindOrder) {
 TEST(ReportTextTest, WritesTextsLongerThanAnyReportWhole) {
     const std::string longView(4000, 'v');
     const std::string longStudents(5000, 's');
+    const std::string instructorLine =
+        "Student to Instructor Rating (IR): 7, Limited Individual Attention.";
     WorldProfile world;
     world.UAPDigit = "5";
     world.WorldView = longView;
@@ -97,8 +99,7 @@ TEST(ReportTextTest, WritesTextsLongerThanAnyReportWhole) {
                                      "UID: 3/7/A/2/2/0/5/0/8/0",
                                      "",
                                      "Student Population Digit (SP): 3, " + longStudents,
-                                     "Student to Instructor Rating (IR): 7, Limited Individual "
-                                     "Attention.",
+                                     instructorLine,
                                      "Amenities Rating (AM): A, Total Luxury.",
                                      "Overall Quality of Institution (QI): 2",
                                      "Number of Departments Within the Institute (ND): 2",
