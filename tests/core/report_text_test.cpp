@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "expected_report.h"
 #include "report_text.h"
 
@@ -27,6 +30,26 @@ InstituteRecord SampleInstitute() {
     return record;
 }
 
+// The block of SampleInstitute() under `heading`, with the IR and the student text as given.
+std::string SampleBlock(std::string_view heading, std::string_view irDigit, std::string_view irText,
+                        std::string_view studentText) {
+    const std::string ir(irDigit);
+    return CrLfLines({
+        heading,
+        "",
+        "UID: 3/" + ir + "/A/2/2/0/5/0/8/0",
+        "",
+        "Student Population Digit (SP): 3, " + std::string(studentText),
+        "Student to Instructor Rating (IR): " + ir + ", " + std::string(irText),
+        "Amenities Rating (AM): A, Total Luxury.",
+        "Overall Quality of Institution (QI): 2",
+        "Number of Departments Within the Institute (ND): 2",
+        "Clairvoyance Department Quality (CL): 5",
+        "Telekinesis Department Quality (TK): 8",
+        "",
+    });
+}
+
 TEST(ReportTextTest, AWorldWithoutInstitutesSaysSo) {
     WorldProfile world;
     world.UAPDigit = "5";
@@ -48,43 +71,19 @@ TEST(ReportTextTest, ShowsOneBlockPerPresentKindInKindOrder) {
     // A record of an absent kind is never shown.
     world.Record[InstitutionKind::SecretSociety] = SampleInstitute();
 
-    const std::string body = CrLfLines({
-        "UID: 3/7/A/2/2/0/5/0/8/0",
-        "",
-        "Student Population Digit (SP): 3, 1,000 to 9,999 students.",
-        "Student to Instructor Rating (IR): 7, Limited Individual Attention.",
-        "Amenities Rating (AM): A, Total Luxury.",
-        "Overall Quality of Institution (QI): 2",
-        "Number of Departments Within the Institute (ND): 2",
-        "Clairvoyance Department Quality (CL): 5",
-        "Telekinesis Department Quality (TK): 8",
-        "",
-    });
-    const std::string commercial = CrLfLines({
-        "COMMERCIAL INSTITUTION",
-        "",
-        "UID: 3/A/A/2/2/0/5/0/8/0",
-        "",
-        "Student Population Digit (SP): 3, 1,000 to 9,999 students.",
-        "Student to Instructor Rating (IR): A, Total Individual Attention.",
-        "Amenities Rating (AM): A, Total Luxury.",
-        "Overall Quality of Institution (QI): 2",
-        "Number of Departments Within the Institute (ND): 2",
-        "Clairvoyance Department Quality (CL): 5",
-        "Telekinesis Department Quality (TK): 8",
-        "",
-    });
-    EXPECT_EQ(ComposeReportText(world), Opening("B", "Total Psioniphilia.") + commercial +
-                                            CrLfLines({"GOVERNMENT INSTITUTION", ""}) + body +
-                                            kCredits);
+    EXPECT_EQ(ComposeReportText(world),
+              Opening("B", "Total Psioniphilia.") +
+                  SampleBlock("COMMERCIAL INSTITUTION", "A", "Total Individual Attention.",
+                              "1,000 to 9,999 students.") +
+                  SampleBlock("GOVERNMENT INSTITUTION", "7", "Limited Individual Attention.",
+                              "1,000 to 9,999 students.") +
+                  kCredits);
 }
 
 // The rules never give texts this long, but a profile that holds them is still written whole.
 TEST(ReportTextTest, WritesTextsLongerThanAnyReportWhole) {
     const std::string longView(4000, 'v');
     const std::string longStudents(5000, 's');
-    const std::string instructorLine =
-        "Student to Instructor Rating (IR): 7, Limited Individual Attention.";
     WorldProfile world;
     world.UAPDigit = "5";
     world.WorldView = longView;
@@ -92,23 +91,11 @@ TEST(ReportTextTest, WritesTextsLongerThanAnyReportWhole) {
     world.Record[InstitutionKind::Educational] = SampleInstitute();
     world.Record[InstitutionKind::Educational].SPText = longStudents;
 
-    const std::string expected = Opening("5", longView) +
-                                 CrLfLines({
-                                     "EDUCATIONAL INSTITUTION",
-                                     "",
-                                     "UID: 3/7/A/2/2/0/5/0/8/0",
-                                     "",
-                                     "Student Population Digit (SP): 3, " + longStudents,
-                                     instructorLine,
-                                     "Amenities Rating (AM): A, Total Luxury.",
-                                     "Overall Quality of Institution (QI): 2",
-                                     "Number of Departments Within the Institute (ND): 2",
-                                     "Clairvoyance Department Quality (CL): 5",
-                                     "Telekinesis Department Quality (TK): 8",
-                                     "",
-                                 }) +
-                                 kCredits;
-    EXPECT_EQ(ComposeReportText(world), expected);
+    EXPECT_EQ(ComposeReportText(world),
+              Opening("5", longView) +
+                  SampleBlock("EDUCATIONAL INSTITUTION", "7", "Limited Individual Attention.",
+                              longStudents) +
+                  kCredits);
 }
 
 TEST(ReportTextTest, UidHoldsAllTenValuesWithoutSpaces) {
