@@ -68,16 +68,11 @@ double CoreNanosecondsPerWorld(const std::vector<cli::World>& worlds) {
     SeededRandomSource source(0);
     Generator generator(source);
     std::size_t reportBytes = 0;
-    generator.setDisplayDetails(
-        [&](const WorldProfile& world) { reportBytes += ComposeReportText(world).size(); });
     cli::ReportSeeds seeds(kSeed);
     const double started = ProcessCpuNanoseconds();
     for (const cli::World& world : worlds) {
         source = SeededRandomSource(seeds.Next());
-        generator.ClearWorld();
-        generator.World.PopulationDigit = world.population;
-        generator.World.LawLevel = world.law;
-        generator.UAPCalculations();
+        reportBytes += ComposeReportText(generator.Run(world.population, world.law)).size();
     }
     const double elapsed = ProcessCpuNanoseconds() - started;
     if (reportBytes == 0) std::fprintf(stderr, "cli_bench: no report was composed\n");

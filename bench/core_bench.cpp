@@ -14,10 +14,8 @@ namespace mindwell {
 namespace {
 
 // Law level 4 to 7 gives the most institutes on average, and population A the largest.
-void SetInputs(Generator& generator) {
-    generator.World.PopulationDigit = std::string("A");
-    generator.World.LawLevel = std::string("5");
-}
+constexpr const char* kPopulation = "A";
+constexpr const char* kLaw = "5";
 
 struct RunShape {
     long draws = 0;
@@ -31,13 +29,9 @@ RunShape AverageRun() {
     Generator generator(source);
     RunShape total;
     generator.setDrawObserver([&](const DrawRecord&) { ++total.draws; });
-    generator.setDisplayDetails([&](const WorldProfile& world) {
-        total.reportBytes += static_cast<long>(ComposeReportText(world).size());
-    });
-    SetInputs(generator);
     for (long run = 0; run < kRuns; ++run) {
-        generator.ClearWorld();
-        generator.UAPCalculations();
+        total.reportBytes +=
+            static_cast<long>(ComposeReportText(generator.Run(kPopulation, kLaw)).size());
     }
     return {total.draws / kRuns, total.reportBytes / kRuns};
 }
@@ -51,16 +45,11 @@ void BM_WholeRun(benchmark::State& state) {
     ProgramRandomSource source;
     Generator generator(source);
     std::size_t reportBytes = 0;
-    generator.setDisplayDetails([&](const WorldProfile& world) {
-        const std::string report = ComposeReportText(world);
-        reportBytes += report.size();
-        benchmark::DoNotOptimize(report.data());
-    });
-    SetInputs(generator);
     const long before = AllocationCount();
     for (auto _ : state) {
-        generator.ClearWorld();
-        generator.UAPCalculations();
+        const std::string report = ComposeReportText(generator.Run(kPopulation, kLaw));
+        reportBytes += report.size();
+        benchmark::DoNotOptimize(report.data());
     }
     ReportAllocations(state, before);
     state.counters["bytes/run"] =

@@ -31,14 +31,8 @@ int main(int argc, char* argv[]) {
         }
     } else {
         mindwell::Generator generator(source);
-        generator.setDisplayDetails([&](const mindwell::WorldProfile& world) {
-            bytes += mindwell::ComposeReportText(world).size();
-        });
-        generator.World.PopulationDigit = "A";
-        generator.World.LawLevel = "5";
         for (long run = 0; run < runs; ++run) {
-            generator.ClearWorld();
-            generator.UAPCalculations();
+            bytes += mindwell::ComposeReportText(generator.Run("A", "5")).size();
         }
     }
     // Printed, so that the compiler keeps the work.

@@ -6,17 +6,12 @@ namespace mindwell::cli {
 
 WorldRunner::WorldRunner() {
     generator_.setDrawObserver([this](const DrawRecord& draw) { run_.rolls.push_back(draw); });
-    generator_.setDisplayDetails(
-        [this](const WorldProfile& world) { run_.report = ComposeReportText(world); });
 }
 
 const GeneratedRun& WorldRunner::Run(const World& world, std::uint64_t seed) {
     source_ = SeededRandomSource(seed);
     run_.rolls.clear();
-    generator_.ClearWorld();
-    generator_.World.PopulationDigit = world.population;
-    generator_.World.LawLevel = world.law;
-    generator_.UAPCalculations();
+    run_.report = ComposeReportText(generator_.Run(world.population, world.law));
     return run_;
 }
 

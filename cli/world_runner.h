@@ -37,7 +37,7 @@ public:
 private:
     SeededRandomSource source_{0};
     Generator generator_{source_};
-    GeneratedRun run_{generator_.World, {}, {}};
+    GeneratedRun run_{generator_.Profile(), {}, {}};
 };
 
 }  // namespace mindwell::cli

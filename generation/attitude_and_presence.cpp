@@ -64,11 +64,11 @@ constexpr std::array<std::string_view, 4> kPresencePurposes{
 }  // namespace
 
 void Generator::UAPCalculations() {
-    World.UAPValue = Draw(12, "attitude");
-    World.WorldView = kWorldViews[static_cast<std::size_t>(World.UAPValue)];
-    World.ConversionNumber = World.UAPValue;
+    world_.UAPValue = Draw(12, "attitude");
+    world_.WorldView = kWorldViews[static_cast<std::size_t>(world_.UAPValue)];
+    world_.ConversionNumber = world_.UAPValue;
     ConversionB();
-    World.UAPDigit = World.ConversionDigit;
+    world_.UAPDigit = world_.ConversionDigit;
     SetPresenceTargets();
     // The one reseed of a run: after the attitude roll, before the presence rolls.
     Reseed();
@@ -78,35 +78,35 @@ void Generator::UAPCalculations() {
 }
 
 void Generator::SetPresenceTargets() {
-    const std::optional<int> group = LawGroup(World.LawLevel);
+    const std::optional<int> group = LawGroup(world_.LawLevel);
     if (!group) {
         return;
     }
     const Targets& targets =
         kPresenceTargets[static_cast<std::size_t>(*group - 1)]
-                        [static_cast<std::size_t>(AttitudeBand(World.UAPValue))];
+                        [static_cast<std::size_t>(AttitudeBand(world_.UAPValue))];
     for (const InstitutionKind kind : kAllKinds) {
-        World.PresenceTarget[kind] = targets[static_cast<std::size_t>(kind)];
+        world_.PresenceTarget[kind] = targets[static_cast<std::size_t>(kind)];
     }
 }
 
 void Generator::RollPresence() {
     for (const InstitutionKind kind : kAllKinds) {
-        World.Roll = Draw(12, kPresencePurposes[static_cast<std::size_t>(kind)]) + 2;
-        if (World.Roll <= World.PresenceTarget[kind]) {
-            World.Present[kind] = 1;
+        world_.Roll = Draw(12, kPresencePurposes[static_cast<std::size_t>(kind)]) + 2;
+        if (world_.Roll <= world_.PresenceTarget[kind]) {
+            world_.Present[kind] = 1;
         }
     }
 }
 
 void Generator::GenerateInstitutes() {
     for (const InstitutionKind kind : kAllKinds) {
-        if (World.Present[kind] != 1) {
+        if (world_.Present[kind] != 1) {
             continue;
         }
         InstituteCalculations();
-        const WorkingInstitute& working = World.Working;
-        InstituteRecord& record = World.Record[kind];
+        const WorkingInstitute& working = world_.Working;
+        InstituteRecord& record = world_.Record[kind];
         record.SP = working.SP;
         record.SPText = working.SPText;
         record.IRDigit = working.IRDigit;

@@ -24,15 +24,15 @@ std::optional<Number> DigitCodeNumber(std::string_view text) {
 
 // At most one code can match, so looking the text up gives what trying the table in order gives.
 void Generator::ConversionA() {
-    if (const std::optional<Number> number = DigitCodeNumber(World.ConversionDigit)) {
-        World.ConversionNumber = *number;
+    if (const std::optional<Number> number = DigitCodeNumber(world_.ConversionDigit)) {
+        world_.ConversionNumber = *number;
     }
 }
 
 void Generator::ConversionB() {
-    const Number number = World.ConversionNumber;
+    const Number number = world_.ConversionNumber;
     if (number >= 0 && number < static_cast<Number>(kDigitCodes.size())) {
-        World.ConversionDigit = kDigitCodes[static_cast<std::size_t>(number)];
+        world_.ConversionDigit = kDigitCodes[static_cast<std::size_t>(number)];
     }
 }
 
@@ -43,7 +43,7 @@ void Generator::ClampToDigit(Number& field) {
     if (field > 10) {
         field = 10;
     }
-    World.ConversionNumber = field;
+    world_.ConversionNumber = field;
     ConversionB();
 }
 

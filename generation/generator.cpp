@@ -1,6 +1,8 @@
 #include "generator.h"
 
 #include <array>
+#include <string>
+#include <utility>
 
 namespace mindwell {
 
@@ -15,11 +17,28 @@ std::string_view DepartmentCode(Department department) {
     return kCodes[static_cast<std::size_t>(department)];
 }
 
+const WorldProfile& Generator::Run(std::string_view population, std::string_view law) {
+    // Copied first: either may be a view of the profile's own inputs, which ClearWorld moves.
+    std::string populationDigit(population);
+    std::string lawLevel(law);
+    ClearWorld();
+    world_.PopulationDigit = std::move(populationDigit);
+    world_.LawLevel = std::move(lawLevel);
+    UAPCalculations();
+    return world_;
+}
+
+const WorldProfile& Generator::Repeat() {
+    ClearWorld();
+    UAPCalculations();
+    return world_;
+}
+
 void Generator::ClearWorld() {
     WorldProfile cleared;
-    cleared.PopulationDigit = std::move(World.PopulationDigit);
-    cleared.LawLevel = std::move(World.LawLevel);
-    World = std::move(cleared);
+    cleared.PopulationDigit = std::move(world_.PopulationDigit);
+    cleared.LawLevel = std::move(world_.LawLevel);
+    world_ = std::move(cleared);
 }
 
 int Generator::Draw(int n, std::string_view purpose) {
@@ -33,7 +52,7 @@ int Generator::Draw(int n, std::string_view purpose) {
 
 void Generator::DisplayDetails() {
     if (displayDetails_) {
-        displayDetails_(World);
+        displayDetails_(world_);
     }
 }
 

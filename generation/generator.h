@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -10,6 +11,10 @@
 #include "world_profile.h"
 
 namespace mindwell {
+
+namespace testing {
+class ProcedureDoor;
+}  // namespace testing
 
 // One die as it fell: Draw(n) gave `value` (before any offset) for the roll named `purpose`.
 struct DrawRecord {
@@ -22,9 +27,19 @@ class Generator {
 public:
     explicit Generator(RandomSource& source) : source_(source) {}
 
-    WorldProfile World;
+    // One whole run for a population digit and a law level: clears the profile, sets the two
+    // inputs, runs, and returns the finished profile, which stays as it is until the next call.
+    const WorldProfile& Run(std::string_view population, std::string_view law);
+    // "Repeat UWP": clears the profile and runs again for the inputs of the last run.
+    const WorldProfile& Repeat();
+    // "Input UWP": clears everything but the two inputs, which keep the last run's values until
+    // the next run replaces them.
+    void ClearWorld();
 
-    // Called as the last step of every run with the finished profile; its owner shows the report.
+    const WorldProfile& Profile() const { return world_; }
+
+    // Called as the last step of every run with the finished profile; the window shows the
+    // report from it. Nothing else needs it: Run returns the same profile.
     void setDisplayDetails(std::function<void(const WorldProfile&)> displayDetails) {
         displayDetails_ = std::move(displayDetails);
     }
@@ -33,8 +48,11 @@ public:
         drawObserver_ = std::move(observer);
     }
 
-    // Clears everything but the two inputs, PopulationDigit and LawLevel.
-    void ClearWorld();
+private:
+    // The unit tests of single procedures set fields and call procedures one at a time through
+    // this door; nothing else does.
+    friend class testing::ProcedureDoor;
+
     // ConversionDigit -> ConversionNumber; a text outside the digit codes leaves it unchanged.
     void ConversionA();
     // ConversionNumber -> ConversionDigit; a number outside 0 to 16 leaves it unchanged.
@@ -45,19 +63,20 @@ public:
     int Draw(int n, std::string_view purpose);
     void Reseed() { source_.reseed(); }
 
-    // One run: attitude, presence, every institute present, then the report.
+    // The run itself, on a profile that ClearWorld has just cleared: attitude, presence, every
+    // institute present, then the report.
     void UAPCalculations();
-    // Generates one institute into World.Working.
+    // Generates one institute into the working institute.
     void InstituteCalculations();
     void DisplayDetails();
 
-private:
     void SetPresenceTargets();
     void RollPresence();
     void GenerateInstitutes();
     void RollDepartments();
 
     RandomSource& source_;
+    WorldProfile world_;
     std::function<void(const WorldProfile&)> displayDetails_;
     std::function<void(const DrawRecord&)> drawObserver_;
 };

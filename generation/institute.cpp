@@ -104,32 +104,32 @@ Number DepartmentCountModifier(const PerKind<Flag>& present) {
 }  // namespace
 
 void Generator::InstituteCalculations() {
-    WorkingInstitute& institute = World.Working;
+    WorkingInstitute& institute = world_.Working;
 
-    World.ConversionDigit = World.PopulationDigit;
+    world_.ConversionDigit = world_.PopulationDigit;
     ConversionA();
-    World.Roll = World.ConversionNumber + (Draw(12, "SP") - 5);
-    institute.SP = StudentPopulation(World.Roll);
+    world_.Roll = world_.ConversionNumber + (Draw(12, "SP") - 5);
+    institute.SP = StudentPopulation(world_.Roll);
     institute.SPText = kStudentPopulationTexts[static_cast<std::size_t>(institute.SP)];
 
-    World.Modifier = InstructorModifier(World.Present);
-    institute.IR = (Draw(12, "IR") + 5) - institute.SP + World.Modifier;
+    world_.Modifier = InstructorModifier(world_.Present);
+    institute.IR = (Draw(12, "IR") + 5) - institute.SP + world_.Modifier;
     ClampToDigit(institute.IR);
-    institute.IRDigit = World.ConversionDigit;
+    institute.IRDigit = world_.ConversionDigit;
     institute.IRText = kInstructorTexts[static_cast<std::size_t>(institute.IR)];
 
-    World.Modifier = AmenitiesModifier(World.Present);
-    institute.AM = Draw(12, "AM") + World.Modifier;
+    world_.Modifier = AmenitiesModifier(world_.Present);
+    institute.AM = Draw(12, "AM") + world_.Modifier;
     ClampToDigit(institute.AM);
-    institute.AMDigit = World.ConversionDigit;
+    institute.AMDigit = world_.ConversionDigit;
     institute.AMText = kAmenitiesTexts[static_cast<std::size_t>(institute.AM)];
 
-    World.Modifier = QualityModifier(World.Present);
-    World.Roll = (institute.IR + institute.AM) / 2 + (Draw(12, "QI") - 3) + World.Modifier;
-    institute.QI = OverallQuality(World.Roll);
+    world_.Modifier = QualityModifier(world_.Present);
+    world_.Roll = (institute.IR + institute.AM) / 2 + (Draw(12, "QI") - 3) + world_.Modifier;
+    institute.QI = OverallQuality(world_.Roll);
 
-    World.Modifier = DepartmentCountModifier(World.Present);
-    institute.ND = Draw(5, "ND") + World.Modifier;
+    world_.Modifier = DepartmentCountModifier(world_.Present);
+    institute.ND = Draw(5, "ND") + world_.Modifier;
     if (institute.ND < 1) institute.ND = 1;
     if (institute.ND > 5) institute.ND = 5;
 
@@ -147,11 +147,11 @@ void Generator::InstituteCalculations() {
 // Each roll names a department; one already present gives way to the first absent department
 // in the order TP, CL, AW, TK, TL, so every roll adds exactly one.
 void Generator::RollDepartments() {
-    WorkingInstitute& institute = World.Working;
+    WorkingInstitute& institute = world_.Working;
     institute.HasDept = {};
     for (Number pass = 0; pass < institute.ND; ++pass) {
-        World.Roll = Draw(5, "department") + 1;
-        const auto named = static_cast<Department>(World.Roll - 1);
+        world_.Roll = Draw(5, "department") + 1;
+        const auto named = static_cast<Department>(world_.Roll - 1);
         if (institute.HasDept[named] == 0) {
             institute.HasDept[named] = 1;
             continue;

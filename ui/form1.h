@@ -41,12 +41,14 @@ private:
     // The window's part of a shown report: heading, then the composed text, then the buttons.
     void DisplayDetails(const WorldProfile& world);
 
-    bool TakeChoice(QListWidget& list, QLabel& caption, std::string& field);
+    std::string TakeChoice(QListWidget& list, QLabel& caption);
     void SetHeading(const QString& caption);
     void SetReportButtonsEnabled(bool enabled);
 
     Generator generator_;
     Dialogs& dialogs_;
+    // The population digit chosen in List1, for the run that the law-level choice starts.
+    std::string populationDigit_;
 
     QLabel* Picture1 = nullptr;       // the title banner, on top of everything until "Input UWP"
     QLabel* Label1 = nullptr;         // "UWP Population", the caption of List1

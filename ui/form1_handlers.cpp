@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <utility>
+
 #include "form1.h"
 #include "report_file.h"
 #include "report_printing.h"
@@ -47,21 +49,22 @@ void Form1::Command1_Click() {
     RefillList(*List1, kPopulationDigits);
 }
 
-// What both lists do first when an item is chosen: its text goes into `field`, it stays alone in
-// view, and the list and its caption are disabled. False when no item is selected.
-bool Form1::TakeChoice(QListWidget& list, QLabel& caption, std::string& field) {
+// What both lists do first when an item is chosen: it stays alone in view, and the list and its
+// caption are disabled. Gives the chosen text, or "" when no item is selected.
+std::string Form1::TakeChoice(QListWidget& list, QLabel& caption) {
     const QString chosen = ChosenText(list);
-    if (chosen.isEmpty()) return false;
-    field = chosen.toStdString();
+    if (chosen.isEmpty()) return {};
     RefillList(list, {chosen});
     caption.setEnabled(false);
     list.setEnabled(false);
-    return true;
+    return chosen.toStdString();
 }
 
 // A population digit is chosen.
 void Form1::List1_Click() {
-    if (!TakeChoice(*List1, *Label1, generator_.World.PopulationDigit)) return;
+    std::string chosen = TakeChoice(*List1, *Label1);
+    if (chosen.empty()) return;
+    populationDigit_ = std::move(chosen);
     Label2->setEnabled(true);
     List2->setEnabled(true);
     ShowText(*Text1, "Input World Law Level.");
@@ -70,14 +73,14 @@ void Form1::List1_Click() {
 
 // A law level is chosen: the run starts, and ends by showing the report.
 void Form1::List2_Click() {
-    if (!TakeChoice(*List2, *Label2, generator_.World.LawLevel)) return;
-    generator_.UAPCalculations();
+    const std::string lawLevel = TakeChoice(*List2, *Label2);
+    if (lawLevel.empty()) return;
+    generator_.Run(populationDigit_, lawLevel);
 }
 
 // "Repeat UWP": a new run for the same two inputs.
 void Form1::Command2_Click() {
-    generator_.ClearWorld();
-    generator_.UAPCalculations();
+    generator_.Repeat();
 }
 
 // "Save Details": the text box's contents, as the user may have edited them, to a file the user

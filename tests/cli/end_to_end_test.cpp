@@ -13,28 +13,15 @@
 #include "cli_process.h"
 #include "generator.h"
 #include "report_text.h"
+#include "run_report.h"
 #include "scripted_random_source.h"
-#include "seeded_random_source.h"
 
 namespace mindwell::cli {
 namespace {
 
+using mindwell::testing::ReportFromSeed;
 using testing::RunCli;
 using testing::TemporaryFile;
-
-// The report a freshly started window shows for the two inputs when its source has `seed`.
-std::string WindowReport(const std::string& population, const std::string& law,
-                         std::uint64_t seed) {
-    SeededRandomSource source(seed);
-    Generator generator(source);
-    std::string report;
-    generator.setDisplayDetails(
-        [&](const WorldProfile& world) { report = ComposeReportText(world); });
-    generator.World.PopulationDigit = population;
-    generator.World.LawLevel = law;
-    generator.UAPCalculations();
-    return report;
-}
 
 // A world list with comments, a blank line, CR LF, a line without a name, two bad lines and
 // no line end after the last line.
@@ -119,7 +106,7 @@ TEST(CliEndToEndTest, OneReportFromAGivenSeedIsExactlyWhatTheWindowShows) {
         const auto result = RunCli(c.args);
         EXPECT_EQ(result.status, 0) << c.args[1];
         EXPECT_EQ(result.err, "");
-        EXPECT_EQ(result.out, WindowReport(c.population, c.law, 42)) << c.args[1];
+        EXPECT_EQ(result.out, ReportFromSeed(c.population, c.law, 42)) << c.args[1];
     }
 }
 
@@ -140,7 +127,7 @@ TEST(CliEndToEndTest, AWorldListGivesEveryGoodLineItsRunsAndNamesEveryBadLine) {
     for (std::size_t i = 0; i < reports.size(); ++i) {
         const TextReport& r = reports[i];
         EXPECT_EQ(r.header, kListHeaders[i / 2] + ", run " + std::to_string(i % 2 + 1) + " of 2");
-        EXPECT_EQ(r.report, WindowReport(r.population, r.law, r.seed)) << r.header;
+        EXPECT_EQ(r.report, ReportFromSeed(r.population, r.law, r.seed)) << r.header;
         seeds.insert(r.seed);
     }
     EXPECT_EQ(seeds.size(), reports.size());
@@ -202,19 +189,16 @@ TEST(CliEndToEndTest, JsonRollsReplayToTheReportAndItsSeedReproducesItAlone) {
         ScriptedRandomSource source(dice);
         Generator generator(source);
         std::vector<std::string> purposes;
-        std::string report;
         generator.setDrawObserver(
             [&](const DrawRecord& draw) { purposes.emplace_back(draw.purpose); });
-        generator.setDisplayDetails(
-            [&](const WorldProfile& world) { report = ComposeReportText(world); });
-        generator.World.PopulationDigit = run["population"].get<std::string>();
-        generator.World.LawLevel = run["law"].get<std::string>();
-        generator.UAPCalculations();
+        const WorldProfile& replayed =
+            generator.Run(run["population"].get<std::string>(), run["law"].get<std::string>());
+        const std::string report = ComposeReportText(replayed);
 
         EXPECT_EQ(source.remaining(), 0U);
         EXPECT_EQ(purposes, labels);
         EXPECT_EQ(report, run["report"]);
-        EXPECT_EQ(run["uap"], generator.World.UAPValue);
+        EXPECT_EQ(run["uap"], replayed.UAPValue);
         for (const auto& institution : run["institutions"]) {
             kindsSeen.insert(institution["kind"].get<std::string>());
         }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "generator.h"
+#include "procedure_door.h"
 #include "seeded_random_source.h"
 
 namespace mindwell {
@@ -12,20 +13,21 @@ class DigitCodesTest : public ::testing::Test {
 protected:
     SeededRandomSource source{1};
     Generator generator{source};
-    WorldProfile& world = generator.World;
+    testing::ProcedureDoor procedures{generator};
+    WorldProfile& world = procedures.Fields();
 };
 
 TEST_F(DigitCodesTest, ConversionAReadsEveryCodeAndIgnoresTheRest) {
     const std::string codes = "0123456789ABCDEFG";
     for (std::size_t number = 0; number < codes.size(); ++number) {
         world.ConversionDigit = std::string(1, codes[number]);
-        generator.ConversionA();
+        procedures.ConversionA();
         EXPECT_EQ(world.ConversionNumber, static_cast<Number>(number)) << codes[number];
     }
     for (const char* other : {"a", "A+", "", "H", "10", " 1"}) {
         world.ConversionNumber = 7;
         world.ConversionDigit = other;
-        generator.ConversionA();
+        procedures.ConversionA();
         EXPECT_EQ(world.ConversionNumber, 7) << '"' << other << '"';
     }
 }
@@ -33,14 +35,14 @@ TEST_F(DigitCodesTest, ConversionAReadsEveryCodeAndIgnoresTheRest) {
 TEST_F(DigitCodesTest, ConversionBWritesEveryCodeAndIgnoresTheRest) {
     const std::string codes = "0123456789ABCDEFG";
     for (Number number = 0; number <= 16; ++number) {
-        generator.World.ConversionNumber = number;
-        generator.ConversionB();
+        world.ConversionNumber = number;
+        procedures.ConversionB();
         EXPECT_EQ(world.ConversionDigit, std::string(1, codes[static_cast<std::size_t>(number)]));
     }
     for (const Number other : {17, -1, 20}) {
         world.ConversionDigit = "X";
         world.ConversionNumber = other;
-        generator.ConversionB();
+        procedures.ConversionB();
         EXPECT_EQ(world.ConversionDigit, "X") << other;
     }
 }
@@ -64,7 +66,7 @@ TEST_F(DigitCodesTest, ClampToDigitKeepsRatingsWithinOneDigit) {
     for (const Case& c : {Case{-3, 0, "0"}, Case{0, 0, "0"}, Case{7, 7, "7"}, Case{10, 10, "A"},
                           Case{14, 10, "A"}}) {
         world.Working.IR = c.raw;
-        generator.ClampToDigit(world.Working.IR);
+        procedures.ClampToDigit(world.Working.IR);
         EXPECT_EQ(world.Working.IR, c.clamped) << c.raw;
         EXPECT_EQ(world.ConversionNumber, c.clamped) << c.raw;
         EXPECT_EQ(world.ConversionDigit, c.digit) << c.raw;
@@ -75,7 +77,7 @@ TEST_F(DigitCodesTest, ClearWorldKeepsOnlyTheTwoInputs) {
     world.PopulationDigit = "A";
     world.LawLevel = "A+";
     for (int run = 0; run < 20; ++run) {
-        generator.UAPCalculations();
+        procedures.UAPCalculations();
     }
     ASSERT_NE(world, WorldProfile{});
 

@@ -42,7 +42,7 @@ TEST_F(InstituteTest, ModifiersDependOnWhichKindsArePresent) {
         for (int i = 0; i < c.nd; ++i) dice.push_back({5, i});
         for (int i = 0; i < c.nd; ++i) dice.push_back({9, 0});
         Play(dice);
-        generator.InstituteCalculations();
+        procedures.InstituteCalculations();
         EXPECT_EQ(source.remaining(), 0U);
         EXPECT_EQ(world.Working.IR, c.ir);
         EXPECT_EQ(world.Working.AM, c.am);
@@ -74,7 +74,7 @@ TEST_F(InstituteTest, ARepeatedDepartmentGivesWayToTheFirstAbsentOne) {
                        });
         for (int i = 0; i < nd; ++i) dice.push_back({9, 8});
         Play(dice);
-        generator.InstituteCalculations();
+        procedures.InstituteCalculations();
         EXPECT_EQ(source.remaining(), 0U);
         EXPECT_EQ(world.Working.HasDept.values, c.expected);
         for (const Department department : kAllDepartments) {
@@ -106,7 +106,7 @@ TEST_F(InstituteTest, StudentPopulationFollowsPopulationAndRoll) {
         world.PopulationDigit = c.population;
         world.Present.values = {0, 0, 1, 0};
         Play({{12, c.die}, {12, 0}, {12, 0}, {12, 0}, {5, 0}, {5, 0}, {9, 0}});
-        generator.InstituteCalculations();
+        procedures.InstituteCalculations();
         EXPECT_EQ(world.Working.SP, c.sp);
     }
 }

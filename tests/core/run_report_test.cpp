@@ -201,5 +201,24 @@ TEST_F(RunReportTest, PresenceNeedsARollAtOrBelowTheTarget) {
     EXPECT_EQ(world.Present.values, (std::array<Flag, 4>{1, 0, 0, 1}));
 }
 
+// A run starts from a cleared profile whatever the last run left: a kind present last time is
+// absent now when its roll fails, and Repeat keeps the two inputs.
+TEST_F(RunReportTest, EachRunStartsFromAClearedProfile) {
+    const std::vector<Die> presence{{12, 7}, {12, 10}, {12, 8}, {12, 1}};  // 9, 12, 10, 3
+    const std::vector<Die> commercial{{12, 0}, {12, 0}, {12, 0}, {12, 0}, {5, 0}, {5, 0}, {9, 0}};
+    Run("5", "4", Concat({{{12, 7}}, presence, commercial, commercial}));
+    ASSERT_EQ(world.Present.values, (std::array<Flag, 4>{1, 0, 0, 1}));
+
+    const std::string nothing =
+        Opening("8", "Psioniphilia.") + CrLfLines({"NO INSTITUTES", ""}) + kCredits;
+    EXPECT_EQ(Run("5", "4", Concat({{{12, 8}}, kNoPresence})), nothing);
+    Run("5", "4", Concat({{{12, 7}}, presence, commercial, commercial}));
+    Play(Concat({{{12, 8}}, kNoPresence}));
+    EXPECT_EQ(ComposeReportText(generator.Repeat()), nothing);
+    EXPECT_EQ(world.PopulationDigit, "5");
+    EXPECT_EQ(world.LawLevel, "4");
+    EXPECT_EQ(source.remaining(), 0U);
+}
+
 }  // namespace
 }  // namespace mindwell

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "generator.h"
+#include "procedure_door.h"
 #include "report_text.h"
 #include "scripted_random_source.h"
 
@@ -21,23 +21,17 @@ protected:
             drawn.push_back(Die{draw.n, draw.value});
             purposes.emplace_back(draw.purpose);
         });
-        generator.setDisplayDetails(
-            [this](const WorldProfile& world) { shown = ComposeReportText(world); });
     }
 
-    // One run as the window makes it: clear, set the inputs, run. Every die must be asked for,
-    // with its own n, in the order given, and the one reseed must fall after the attitude roll.
+    // One whole run and its report. Every die must be asked for, with its own n, in the order
+    // given, and the one reseed must fall after the attitude roll.
     std::string Run(const char* population, const char* law, const std::vector<Die>& dice) {
-        generator.ClearWorld();
-        generator.World.PopulationDigit = population;
-        generator.World.LawLevel = law;
         Play(dice);
-        generator.UAPCalculations();
+        const std::string report = ComposeReportText(generator.Run(population, law));
         EXPECT_EQ(drawn, dice);
         EXPECT_EQ(source.remaining(), 0U);
         EXPECT_EQ(source.reseedsAt(), std::vector<std::size_t>{1});
-        EXPECT_TRUE(shown.has_value());
-        return shown.value_or("");
+        return report;
     }
 
     void Play(const std::vector<Die>& dice) {
@@ -48,10 +42,10 @@ protected:
 
     ScriptedRandomSource source;
     Generator generator{source};
-    WorldProfile& world = generator.World;
+    testing::ProcedureDoor procedures{generator};
+    WorldProfile& world = procedures.Fields();
     std::vector<Die> drawn;
     std::vector<std::string> purposes;
-    std::optional<std::string> shown;
 };
 
 }  // namespace mindwell::testing

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "generator.h"
+#include "procedure_door.h"
 #include "seeded_random_source.h"
 
 namespace mindwell {
@@ -30,12 +31,13 @@ TEST(StatisticsTest, DrawIsUniformAndStaysInRange) {
     };
     SeededRandomSource source(12345);
     Generator generator(source);
+    testing::ProcedureDoor procedures(generator);
     for (const Case c : {Case{5, 18.47}, Case{9, 26.12}, Case{12, 31.26}}) {
         SCOPED_TRACE(c.n);
         constexpr long kDraws = 1'000'000;
         std::vector<long> counts(static_cast<std::size_t>(c.n));
         for (long i = 0; i < kDraws; ++i) {
-            const int value = generator.Draw(c.n, "test");
+            const int value = procedures.Draw(c.n, "test");
             ASSERT_GE(value, 0);
             ASSERT_LT(value, c.n);
             ++counts[static_cast<std::size_t>(value)];
@@ -55,15 +57,13 @@ TEST(StatisticsTest, KindsArePresentWithTheirTargetsOdds) {
     const std::array<const char*, 10> laws{"1", "2", "3", "4", "5", "6", "7", "8", "9", "A+"};
     constexpr long kRuns = 1'000'000;
     for (long run = 0; run < kRuns; ++run) {
-        generator.ClearWorld();
-        generator.World.PopulationDigit = "7";
-        generator.World.LawLevel = laws[static_cast<std::size_t>(run) % laws.size()];
-        generator.UAPCalculations();
-        ++attitudes[static_cast<std::size_t>(generator.World.UAPValue)];
+        const WorldProfile& world =
+            generator.Run("7", laws[static_cast<std::size_t>(run) % laws.size()]);
+        ++attitudes[static_cast<std::size_t>(world.UAPValue)];
         for (const InstitutionKind kind : kAllKinds) {
-            const auto target = static_cast<std::size_t>(generator.World.PresenceTarget[kind]);
+            const auto target = static_cast<std::size_t>(world.PresenceTarget[kind]);
             ++trials[target];
-            present[target] += generator.World.Present[kind];
+            present[target] += world.Present[kind];
         }
     }
     EXPECT_LT(ChiSquareUniform(attitudes, kRuns), 31.26);
@@ -95,16 +95,13 @@ TEST(StatisticsTest, EveryRunTakesItsDrawsInOrder) {
                                              "quality TL"};
     for (int run = 0; run < 5000; ++run) {
         purposes.clear();
-        generator.ClearWorld();
-        generator.World.PopulationDigit = "9";
-        generator.World.LawLevel = (run % 2 == 0) ? "3" : "6";
-        generator.UAPCalculations();
+        const WorldProfile& world = generator.Run("9", (run % 2 == 0) ? "3" : "6");
 
         std::vector<std::string> expected{"attitude", presence[0], presence[1], presence[2],
                                           presence[3]};
         for (const InstitutionKind kind : kAllKinds) {
-            if (generator.World.Present[kind] == 0) continue;
-            const InstituteRecord& record = generator.World.Record[kind];
+            if (world.Present[kind] == 0) continue;
+            const InstituteRecord& record = world.Record[kind];
             expected.insert(expected.end(), {"SP", "IR", "AM", "QI", "ND"});
             expected.insert(expected.end(), static_cast<std::size_t>(record.ND), "department");
             for (const Department department : kAllDepartments) {

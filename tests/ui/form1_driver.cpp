@@ -6,24 +6,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "generator.h"
-#include "report_text.h"
+#include "run_report.h"
 #include "text1_line_ends.h"
 
 namespace mindwell {
-
-std::string ReportOf(const std::string& population, const std::string& law,
-                     const std::vector<Die>& dice) {
-    ScriptedRandomSource source(dice);
-    Generator generator(source);
-    std::string report;
-    generator.setDisplayDetails(
-        [&report](const WorldProfile& world) { report = ComposeReportText(world); });
-    generator.World.PopulationDigit = population;
-    generator.World.LawLevel = law;
-    generator.UAPCalculations();
-    return report;
-}
 
 Form1Driver::Form1Driver() : window_(std::make_unique<Form1>(source_, dialogs_)) {
     window_->show();
@@ -117,7 +103,8 @@ QString Form1Driver::Text1() const {
 QString Form1Driver::LastReport() const {
     const QString population = Items("List1").value(0);
     const QString law = Items("List2").value(0);
-    return QString::fromStdString(ReportOf(population.toStdString(), law.toStdString(), lastDice_));
+    return QString::fromStdString(
+        testing::ReportFromDice(population.toStdString(), law.toStdString(), lastDice_));
 }
 
 }  // namespace mindwell

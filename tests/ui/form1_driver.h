@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "form1.h"
+#include "run_report.h"
 #include "scripted_dialogs.h"
 #include "scripted_random_source.h"
 
@@ -27,10 +28,6 @@ inline const std::vector<Die> kCommercialOnly{
     {12, 6}, {12, 4}, {12, 9},  {12, 5},  {5, 4},    // SP, IR, AM, QI, ND
     {5, 1},  {5, 1},  {9, 2},   {9, 7},              // departments and their qualities
 };
-
-// The report that a run of these dice composes, CR LF line ends and all.
-std::string ReportOf(const std::string& population, const std::string& law,
-                     const std::vector<Die>& dice);
 
 class Form1Driver {
 public:

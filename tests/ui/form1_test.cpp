@@ -213,7 +213,7 @@ void Form1Test::states() {
 
 void Form1Test::shownReportIsTheComposedReport() {
     window->Run("input,pop:6,law:1", kCommercialOnly);
-    const std::string first = ReportOf("6", "1", kCommercialOnly);
+    const std::string first = testing::ReportFromDice("6", "1", kCommercialOnly);
     QVERIFY(first.find("COMMERCIAL INSTITUTION") != std::string::npos);
     QCOMPARE(window->Text1().toStdString(), first);
     // The widget itself holds the same lines, with its own line breaks.
@@ -221,7 +221,7 @@ void Form1Test::shownReportIsTheComposedReport() {
              QString::fromStdString(first).replace("\r\n", "\n"));
 
     window->Run("repeat", kNoInstitutes);
-    const std::string second = ReportOf("6", "1", kNoInstitutes);
+    const std::string second = testing::ReportFromDice("6", "1", kNoInstitutes);
     QVERIFY(second.find("NO INSTITUTES") != std::string::npos);
     QCOMPARE(window->Text1().toStdString(), second);
 }
@@ -287,7 +287,7 @@ void Form1Test::keyboardAlone() {
     const QString population = window->Items("List1").constFirst();
     const QString law = window->Items("List2").constFirst();
     QCOMPARE(window->Text1().toStdString(),
-             ReportOf(population.toStdString(), law.toStdString(), kNoInstitutes));
+             testing::ReportFromDice(population.toStdString(), law.toStdString(), kNoInstitutes));
 }
 
 void Form1Test::accessibleNames() {

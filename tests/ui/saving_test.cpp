@@ -55,7 +55,7 @@ void SavingTest::SaveAs(const QString& fileName) {
 
 void SavingTest::savedReportIsTheReportAndOneMoreLineEnd() {
     SaveAs(Path("WORLD.TXT"));
-    const std::string report = ReportOf("6", "1", kCommercialOnly);
+    const std::string report = testing::ReportFromDice("6", "1", kCommercialOnly);
     QCOMPARE(ReadAll(Path("WORLD.TXT")), QByteArray::fromStdString(report + "\r\n"));
     QVERIFY(ReadAll(Path("WORLD.TXT")).endsWith("\r\n\r\n"));
     QCOMPARE(window->Modal().failures, QStringList());
@@ -80,7 +80,7 @@ void SavingTest::replacesAnExistingFile() {
     Write(Path("world.txt"), QByteArray(5000, 'x'));
     SaveAs(Path("world.txt"));
     QCOMPARE(ReadAll(Path("world.txt")),
-             QByteArray::fromStdString(ReportOf("6", "1", kCommercialOnly) + "\r\n"));
+             QByteArray::fromStdString(testing::ReportFromDice("6", "1", kCommercialOnly) + "\r\n"));
 }
 
 void SavingTest::cancelWritesNothing() {

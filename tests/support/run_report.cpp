@@ -1,0 +1,35 @@
+#include "run_report.h"
+
+#include <stdexcept>
+
+#include "generator.h"
+#include "report_text.h"
+#include "seeded_random_source.h"
+
+namespace mindwell::testing {
+namespace {
+
+std::string ReportOfRun(RandomSource& source, std::string_view population, std::string_view law) {
+    Generator generator(source);
+    return ComposeReportText(generator.Run(population, law));
+}
+
+}  // namespace
+
+std::string ReportFromDice(std::string_view population, std::string_view law,
+                           const std::vector<Die>& dice) {
+    ScriptedRandomSource source(dice);
+    std::string report = ReportOfRun(source, population, law);
+    if (source.remaining() != 0) {
+        throw std::logic_error("the run left " + std::to_string(source.remaining()) +
+                               " of its dice unplayed");
+    }
+    return report;
+}
+
+std::string ReportFromSeed(std::string_view population, std::string_view law, std::uint64_t seed) {
+    SeededRandomSource source(seed);
+    return ReportOfRun(source, population, law);
+}
+
+}  // namespace mindwell::testing

@@ -1,0 +1,19 @@
+// The report of one run for two inputs, as a freshly started window makes it, from dice the test
+// names or from a seed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scripted_random_source.h"
+
+namespace mindwell::testing {
+
+// Every die must be played, none more.
+std::string ReportFromDice(std::string_view population, std::string_view law,
+                           const std::vector<Die>& dice);
+std::string ReportFromSeed(std::string_view population, std::string_view law, std::uint64_t seed);
+
+}  // namespace mindwell::testing
