@@ -88,16 +88,14 @@ void Form1::Command2_Click() {
 void Form1::Command3_Click() {
     const QString fileName = dialogs_.AskSaveFileName(this);
     if (fileName.isEmpty()) return;
-    if (const std::optional<QString> failure = SaveReportFile(fileName, TextWithCrLf(*Text1))) {
-        dialogs_.ShowFailure(this, "Save Details", *failure);
-    }
+    const Outcome saved = SaveReportFile(fileName, TextWithCrLf(*Text1));
+    if (!saved.succeeded()) dialogs_.ShowFailure(this, "Save Details", saved.errorString());
 }
 
 // "Print Details": the text box's contents to the default printer.
 void Form1::Command4_Click() {
-    if (const std::optional<QString> failure = PrintReport(TextWithCrLf(*Text1))) {
-        dialogs_.ShowFailure(this, "Print Details", *failure);
-    }
+    const Outcome printed = PrintReport(TextWithCrLf(*Text1));
+    if (!printed.succeeded()) dialogs_.ShowFailure(this, "Print Details", printed.errorString());
 }
 
 // "Quit": ends the program at once; closing the only window ends it.

@@ -7,9 +7,9 @@
 namespace mindwell {
 namespace {
 
-QString NotSaved(const QString& fileName, const QString& reason) {
-    return QString("The report was not saved to \"%1\": %2.")
-        .arg(QDir::toNativeSeparators(fileName), reason);
+Outcome NotSaved(const QString& fileName, const QString& reason) {
+    return Outcome::Failed(QString("The report was not saved to \"%1\": %2.")
+                               .arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 // Writes all of `bytes`. A short write is followed by another, so that the one that fails sets
@@ -25,7 +25,7 @@ bool WriteAll(QSaveFile& file, const QByteArray& bytes) {
 
 }  // namespace
 
-std::optional<QString> SaveReportFile(const QString& fileName, const QString& crLfText) {
+Outcome SaveReportFile(const QString& fileName, const QString& crLfText) {
     const QFileInfo target(fileName);
     // Replacing a FIFO or a device with a regular file would break whatever relies on it.
     if (target.exists() && !target.isFile() && !target.isDir()) {
@@ -43,7 +43,7 @@ std::optional<QString> SaveReportFile(const QString& fileName, const QString& cr
         return NotSaved(fileName, reason);
     }
     if (!file.commit()) return NotSaved(fileName, file.errorString());
-    return std::nullopt;
+    return Outcome::Done();
 }
 
 }  // namespace mindwell

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QtPlugin>
 
-#include <optional>
+#include "outcome.h"
 
 namespace mindwell {
 
@@ -13,12 +13,11 @@ class ReportPrinting {
 public:
     virtual ~ReportPrinting() = default;
     // Prints `crLfText` on the default printer after one empty line, in "Courier" 8 point.
-    // Returns the message telling why it was not printed, if so.
-    virtual std::optional<QString> PrintOnDefaultPrinter(const QString& crLfText) = 0;
+    virtual Outcome PrintOnDefaultPrinter(const QString& crLfText) = 0;
 };
 
 // Loads the printing module on first use, then prints through it.
-std::optional<QString> PrintReport(const QString& crLfText);
+Outcome PrintReport(const QString& crLfText);
 
 // Loads the printing module if it is not loaded yet; returns why it cannot be, if so.
 std::optional<QString> LoadPrintingModule();

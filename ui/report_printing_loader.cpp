@@ -34,11 +34,12 @@ std::optional<QString> LoadPrintingModule() {
     return PrintingModule().errorString();
 }
 
-std::optional<QString> PrintReport(const QString& crLfText) {
+Outcome PrintReport(const QString& crLfText) {
     auto* printing = Printing();
     if (printing == nullptr) {
-        return QString("The report was not printed: printing support could not be loaded (%1).")
-            .arg(PrintingModule().errorString());
+        return Outcome::Failed(
+            QString("The report was not printed: printing support could not be loaded (%1).")
+                .arg(PrintingModule().errorString()));
     }
     return printing->PrintOnDefaultPrinter(crLfText);
 }

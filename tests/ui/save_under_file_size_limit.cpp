@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 3) return 2;
     const QString report(arguments.at(2).toInt(), QChar('x'));
-    const std::optional<QString> failure = mindwell::SaveReportFile(arguments.at(1), report);
-    QTextStream(stdout) << failure.value_or("saved") << "\n";
-    return failure ? 0 : 1;
+    const mindwell::Outcome saved = mindwell::SaveReportFile(arguments.at(1), report);
+    QTextStream(stdout) << (saved.succeeded() ? QString("saved") : saved.errorString()) << "\n";
+    return saved.succeeded() ? 1 : 0;
 }

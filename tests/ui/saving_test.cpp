@@ -79,8 +79,9 @@ void SavingTest::savesTypedTextAsUtf8() {
 void SavingTest::replacesAnExistingFile() {
     Write(Path("world.txt"), QByteArray(5000, 'x'));
     SaveAs(Path("world.txt"));
-    QCOMPARE(ReadAll(Path("world.txt")),
-             QByteArray::fromStdString(testing::ReportFromDice("6", "1", kCommercialOnly) + "\r\n"));
+    QCOMPARE(
+        ReadAll(Path("world.txt")),
+        QByteArray::fromStdString(testing::ReportFromDice("6", "1", kCommercialOnly) + "\r\n"));
 }
 
 void SavingTest::cancelWritesNothing() {

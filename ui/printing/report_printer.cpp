@@ -12,8 +12,8 @@
 namespace mindwell {
 namespace {
 
-QString NotPrinted(const QString& reason) {
-    return QString("The report was not printed: %1.").arg(reason);
+Outcome NotPrinted(const QString& reason) {
+    return Outcome::Failed(QString("The report was not printed: %1.").arg(reason));
 }
 
 // One empty line, then the text; long lines wrap, at a space where there is one.
@@ -27,7 +27,7 @@ void Compose(QTextDocument& page, const QString& crLfText) {
 
 }  // namespace
 
-std::optional<QString> ReportPrinter::PrintOnDefaultPrinter(const QString& crLfText) {
+Outcome ReportPrinter::PrintOnDefaultPrinter(const QString& crLfText) {
     // Without a printer, QPrinter quietly becomes a PDF writer with no file: ask first.
     const QPrinterInfo destination = QPrinterInfo::defaultPrinter();
     if (destination.isNull()) {
@@ -49,7 +49,7 @@ std::optional<QString> ReportPrinter::PrintOnDefaultPrinter(const QString& crLfT
             QString("\"%1\" did not take the job (%2)")
                 .arg(destination.printerName(), QString::fromLocal8Bit(cupsLastErrorString())));
     }
-    return std::nullopt;
+    return Outcome::Done();
 }
 
 }  // namespace mindwell

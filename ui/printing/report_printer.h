@@ -13,7 +13,7 @@ class ReportPrinter final : public QObject, public ReportPrinting {
     Q_INTERFACES(mindwell::ReportPrinting)
 
 public:
-    std::optional<QString> PrintOnDefaultPrinter(const QString& crLfText) override;
+    Outcome PrintOnDefaultPrinter(const QString& crLfText) override;
 };
 
 }  // namespace mindwell
