@@ -20,9 +20,9 @@ constexpr std::array<std::string_view, 5> kDepartmentLabels{
 constexpr std::string_view kCredits =
     "Created using 'Mindwell (V1)'\r\n\r\n"
     "Written by the Mindwell developers, 2026\r\n\r\n"
-    "Follows the psionic institutes rules of the game's published rules, by its publisher.\r\n\r\n"
+    "Follows the published rules for psionic institutes.\r\n\r\n"
     "All trademarks belong to their respective owners.\r\n\r\n"
-    "Mindwell is free to use; all rights in the rules remain with their owners.\r\n";
+    "Mindwell is free software under the GNU GPL, version 3 or later.\r\n";
 
 // Room for the longest report the rules make, all four institutes with every department, so
 // that the text is built in one allocation.

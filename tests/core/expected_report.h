@@ -21,11 +21,11 @@ inline const std::string kCredits = CrLfLines({
     "",
     "Written by the Mindwell developers, 2026",
     "",
-    "Follows the psionic institutes rules of the game's published rules, by its publisher.",
+    "Follows the published rules for psionic institutes.",
     "",
     "All trademarks belong to their respective owners.",
     "",
-    "Mindwell is free to use; all rights in the rules remain with their owners.",
+    "Mindwell is free software under the GNU GPL, version 3 or later.",
 });
 
 // The report's opening: title, attitude and world view.

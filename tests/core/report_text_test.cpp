@@ -107,7 +107,7 @@ TEST(ReportTextTest, UidHoldsAllTenValuesWithoutSpaces) {
 TEST(ReportTextTest, EndsWithTheLastCreditLineAndOneLineEnd) {
     const std::string text = ComposeReportText(WorldProfile{});
     const std::string ending =
-        "Mindwell is free to use; all rights in the rules remain with their owners.\r\n";
+        "Mindwell is free software under the GNU GPL, version 3 or later.\r\n";
     ASSERT_GE(text.size(), ending.size());
     EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
     EXPECT_NE(text.substr(text.size() - 4), "\r\n\r\n");
