@@ -6,10 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 
-# What the whole build needs to configure, the window's fonts, GNU time for peak memory, a
-# virtual display and jq to read Google Benchmark's results.
-ensure_packages g++ cmake ninja-build libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev clang \
-    qt6-base-dev libcups2-dev fonts-liberation librsvg2-bin help2man time xvfb jq
+ensure_packages_for bench
 
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -5,8 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 
-# The banner's lettering: URW Gothic and Nimbus Sans.
-ensure_packages fonts-urw-base35
+ensure_packages_for banner
 
 build_dir=${1:-build}
 cmake --build "$build_dir" --target mindwell-banner

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 
-ensure_packages fonts-liberation xvfb xdotool imagemagick
+ensure_packages_for screenshot
 
 program_file=${1:-build/ui/mindwell}
 

@@ -12,8 +12,7 @@ fail() {
     exit 1
 }
 
-# CPack's dependency list needs dpkg-shlibdeps and file.
-ensure_packages dpkg-dev file desktop-file-utils appstream lintian
+ensure_packages_for package_test
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

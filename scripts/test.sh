@@ -6,12 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 
-ensure_packages \
-    g++ cmake ninja-build libgtest-dev libbenchmark-dev \
-    qt6-base-dev fonts-liberation libcups2-dev libcli11-dev nlohmann-json3-dev \
-    clang libclang-rt-14-dev clang-format clang-tidy cppcheck \
-    cups cups-bsd cups-client printer-driver-cups-pdf poppler-utils time \
-    librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream lintian
+ensure_packages_for test
 
 build_and_test() {
     local dir=$1

@@ -1,3 +1,40 @@
+# shellcheck shell=bash disable=SC2034  # the lists are read by name in ensure_packages_for
+# The Debian 12 packages Mindwell's scripts need, one list a purpose, and ensure_packages, which
+# installs those missing. A script names its purposes: `ensure_packages_for test`.
+
+# Configuring and building the whole tree: every library, the packaging tools, clang for the
+# fuzzer, and the window's fonts.
+packages_build=(g++ cmake ninja-build libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
+    clang libclang-rt-14-dev qt6-base-dev libcups2-dev fonts-liberation librsvg2-bin help2man)
+# scripts/run.sh: the build, then the window.
+packages_run=("${packages_build[@]}")
+# scripts/test-package.sh: CPack's dependency list (dpkg-shlibdeps, file) and the validators.
+packages_package_test=(dpkg-dev file desktop-file-utils appstream lintian)
+# scripts/test.sh, as root on a fresh machine: the build; the quality gates; a private CUPS with a
+# PDF queue and the tools that read its PDFs back; GNU time for the memory soak; the package test;
+# git, which the quality gate asks for the list of sources.
+packages_test=("${packages_build[@]}" clang-format clang-tidy cppcheck git
+    cups cups-bsd cups-client printer-driver-cups-pdf poppler-utils time "${packages_package_test[@]}")
+# scripts/bench.sh: the build, GNU time for peak memory, a virtual display, jq to read Google
+# Benchmark's results, and valgrind for the instruction counts of bench/README.md.
+packages_bench=("${packages_build[@]}" time xvfb jq valgrind)
+# scripts/screenshot.sh: a virtual display, clicks and window captures.
+packages_screenshot=(fonts-liberation xvfb xdotool imagemagick)
+# scripts/make-banner.sh: the banner's lettering, URW Gothic and Nimbus Sans.
+packages_banner=(fonts-urw-base35)
+
+# Installs the packages of the purposes named (run, test, bench, ...).
+ensure_packages_for() {
+    local purpose
+    local all=()
+    for purpose in "$@"; do
+        local -n list="packages_${purpose//-/_}"
+        all+=("${list[@]}")
+        unset -n list
+    done
+    ensure_packages "${all[@]}"
+}
+
 # Installs the Debian packages named, those not installed yet, through sudo when not root.
 ensure_packages() {
     local missing=()
