@@ -12,7 +12,7 @@
 #include "report_file.h"
 #include "report_printing.h"
 #include "report_text.h"
-#include "text1_line_ends.h"
+#include "text_box_line_ends.h"
 
 namespace mindwell {
 namespace {

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "run_report.h"
-#include "text1_line_ends.h"
+#include "text_box_line_ends.h"
 
 namespace mindwell {
 

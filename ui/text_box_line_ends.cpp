@@ -1,4 +1,4 @@
-#include "text1_line_ends.h"
+#include "text_box_line_ends.h"
 
 #include <QTextDocument>
 
