@@ -1,0 +1,30 @@
+// Debian's Chromium, headless, driven by playwright-core; never a downloaded browser.
+import { execFileSync } from "node:child_process";
+import { chromium } from "playwright-core";
+
+// The network here is closed and the tests run as root: no sandbox, no background traffic.
+const ARGS = [
+  "--no-sandbox", "--disable-gpu", "--disable-background-networking",
+  "--disable-component-update", "--disable-sync", "--no-first-run",
+];
+
+function chromiumPath() {
+  return process.env.CHROMIUM ?? execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+}
+
+export function launchBrowser() {
+  return chromium.launch({ executablePath: chromiumPath(), args: ARGS });
+}
+
+// A page that records everything the page throws or logs as an error or a warning.
+export async function watchedPage(context) {
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(`thrown: ${error.message}`));
+  page.on("console", (message) => {
+    if (message.type() === "error" || message.type() === "warning") {
+      problems.push(`${message.type()}: ${message.text()}`);
+    }
+  });
+  return { page, problems };
+}

@@ -1,0 +1,16 @@
+// The rules and the report, compiled from the same C++ as the window: loaded once, on first use.
+import createCore from "./mindwell_core.js";
+
+let loading = null;
+
+// Resolves to the core: roll(population, law, seed) gives {seed, report, profile, dice}, or null
+// when the seed is not a whole number from 0 to 2^64 - 1; isSeed(text) says whether it is one.
+export function loadCore() {
+  loading ??= createCore();
+  return loading;
+}
+
+// A fresh seed, 64 random bits as decimal digits: JavaScript numbers cannot hold them all.
+export function freshSeed() {
+  return crypto.getRandomValues(new BigUint64Array(1))[0].toString();
+}

@@ -1,0 +1,182 @@
+// The window's input sequence in the page: the banner, the population list, the law-level list
+// and the report, with a link for every report. Each report is the core's, shown as it comes.
+import { fragmentFor, readFragment } from "./address.js";
+import { freshSeed, loadCore } from "./core.js";
+import { LAW_LEVELS, POPULATION_DIGITS } from "./inputs.js";
+import { download } from "./report_file.js";
+
+const byId = (id) => document.getElementById(id);
+const picture1 = byId("Picture1");
+const covered = byId("covered");
+const label1 = byId("Label1");
+const list1 = byId("List1");
+const label2 = byId("Label2");
+const list2 = byId("List2");
+const label3 = byId("Label3");
+const text1 = byId("Text1");
+const command1 = byId("Command1");
+const command2 = byId("Command2");
+const command3 = byId("Command3");
+const command4 = byId("Command4");
+const copyLink = byId("CopyLink");
+const message = byId("Message");
+const printout = byId("Printout");
+
+// The inputs of the report shown, or null while none is.
+let shown = null;
+let populationDigit = null;
+
+function fillList(list, items) {
+  list.replaceChildren(...items.map((item) => new Option(item, item)));
+}
+
+function setListEnabled(label, list, enabled) {
+  label.dataset.disabled = String(!enabled);
+  list.disabled = !enabled;
+}
+
+function setReportButtonsEnabled(enabled) {
+  for (const button of [command2, command3, command4, copyLink]) button.disabled = !enabled;
+}
+
+// The text box shows a new text from its start, as the window's does.
+function setText(text) {
+  text1.value = text;
+  text1.setSelectionRange(0, 0);
+  text1.scrollTop = 0;
+  printout.textContent = `\n${text}`;
+}
+
+function say(text) {
+  message.textContent = text;
+}
+
+// The page as it opens: the banner over the lists, the heading and the text box.
+function showStart() {
+  shown = null;
+  populationDigit = null;
+  picture1.hidden = false;
+  covered.hidden = true;
+  fillList(list1, []);
+  fillList(list2, []);
+  setListEnabled(label1, list1, false);
+  setListEnabled(label2, list2, false);
+  label3.textContent = "World Psionic Institutes Details";
+  setText("Text1");
+  setReportButtonsEnabled(false);
+}
+
+function uncover() {
+  picture1.hidden = true;
+  covered.hidden = false;
+}
+
+// "Input UWP", from any state.
+function inputUwp() {
+  say("");
+  uncover();
+  shown = null;
+  fillList(list1, []);
+  fillList(list2, []);
+  setReportButtonsEnabled(false);
+  setListEnabled(label1, list1, true);
+  label3.textContent = "Instructions";
+  setText("Input World Population Exponent.");
+  fillList(list1, POPULATION_DIGITS);
+  list1.focus();
+}
+
+function choosePopulation(digit) {
+  populationDigit = digit;
+  fillList(list1, [digit]);
+  setListEnabled(label1, list1, false);
+  setListEnabled(label2, list2, true);
+  setText("Input World Law Level.");
+  fillList(list2, LAW_LEVELS);
+  list2.focus();
+}
+
+// Shows the report of these inputs and seed, with the lists showing the two choices.
+function showReport(core, inputs) {
+  const result = core.roll(inputs.population, inputs.law, inputs.seed);
+  uncover();
+  fillList(list1, [inputs.population]);
+  fillList(list2, [inputs.law]);
+  setListEnabled(label1, list1, false);
+  setListEnabled(label2, list2, false);
+  label3.textContent = "World Psionic Institutes Details";
+  setText(result.report);
+  setReportButtonsEnabled(true);
+  shown = inputs;
+}
+
+// A new report with a fresh seed, in a history entry of its own, so that Back brings back the
+// report before it.
+async function rollAnew(population, law) {
+  const inputs = { population, law, seed: freshSeed() };
+  showReport(await loadCore(), inputs);
+  history.pushState(inputs, "", fragmentFor(inputs));
+  say("");
+}
+
+async function chooseLaw(law) {
+  fillList(list2, [law]);
+  setListEnabled(label2, list2, false);
+  await rollAnew(populationDigit, law);
+  text1.focus();
+}
+
+// What the address asks for: a report, the start, or the start with a message saying why not.
+async function followAddress() {
+  const core = await loadCore();
+  const wanted = readFragment(location.hash, core.isSeed);
+  if (wanted.kind === "report") {
+    showReport(core, wanted);
+    say("");
+    return;
+  }
+  showStart();
+  say(wanted.kind === "bad" ? wanted.message : "");
+}
+
+async function copyAddress() {
+  try {
+    await navigator.clipboard.writeText(location.href);
+    say("The link to this report is copied.");
+  } catch {
+    say(`The link could not be copied; it is this page's address: ${location.href}`);
+  }
+}
+
+// A list's choice is made by a click, or by Enter or Space on the item the arrow keys or typing
+// reached; moving through the list alone chooses nothing.
+function onChoice(list, choose) {
+  let movingByKey = false;
+  list.addEventListener("keydown", (event) => {
+    if ((event.key === "Enter" || event.key === " ") && list.value !== "") {
+      event.preventDefault();
+      choose(list.value);
+    } else {
+      movingByKey = true;
+      setTimeout(() => { movingByKey = false; }, 0);
+    }
+  });
+  list.addEventListener("change", () => {
+    if (!movingByKey && list.value !== "") choose(list.value);
+  });
+}
+
+onChoice(list1, (digit) => { if (list1.options.length > 1) choosePopulation(digit); });
+onChoice(list2, (law) => { if (list2.options.length > 1) chooseLaw(law); });
+command1.addEventListener("click", inputUwp);
+command2.addEventListener("click", () => rollAnew(shown.population, shown.law));
+command3.addEventListener("click", () => download(text1.value, "mindwell-report.txt"));
+command4.addEventListener("click", () => window.print());
+copyLink.addEventListener("click", copyAddress);
+text1.addEventListener("input", () => { printout.textContent = `\n${text1.value}`; });
+window.addEventListener("popstate", followAddress);
+
+followAddress();
+
+// Offline use once opened; without a service worker (an insecure origin) the page still works.
+navigator.serviceWorker?.register("sw.js").catch(() => {});

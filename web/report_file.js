@@ -1,0 +1,15 @@
+// "Save Details": the text box's text as the window saves it, CR LF line ends and one more CR LF
+// at the end, in UTF-8.
+export function savedBytes(text) {
+  return new TextEncoder().encode(`${text.replace(/\r?\n/g, "\r\n")}\r\n`);
+}
+
+export function download(text, fileName) {
+  const url = URL.createObjectURL(new Blob([savedBytes(text)], { type: "text/plain" }));
+  const link = document.createElement("a");
+  link.href = url;
+  link.download = fileName;
+  link.click();
+  // Released once the browser has surely read it.
+  setTimeout(() => URL.revokeObjectURL(url), 30000);
+}
