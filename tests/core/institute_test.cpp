@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <iterator>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scripted_run.h"
@@ -13,41 +16,66 @@
 namespace mindwell {
 namespace {
 
-using InstituteTest = testing::ScriptedRunTest;
 using Kinds = std::array<Flag, 4>;  // Commercial, Educational, Government, SecretSociety
 
+class InstituteTest : public testing::ScriptedRunTest {
+protected:
+    // One institute from InstituteCalculations for a run with the kinds `present`: the dice of
+    // SP, IR, AM, QI and ND, then `departments` department rolls naming TP, CL, ... in turn and a
+    // quality of 1 for each. Every die must be asked for, in order.
+    const WorkingInstitute& Generate(const char* population, const Kinds& present,
+                                     const std::array<int, 5>& dice, int departments) {
+        std::vector<Die> all{
+            {12, dice[0]}, {12, dice[1]}, {12, dice[2]}, {12, dice[3]}, {5, dice[4]}};
+        for (int i = 0; i < departments; ++i) all.push_back({5, i});
+        for (int i = 0; i < departments; ++i) all.push_back({9, 0});
+        world.PopulationDigit = population;
+        world.Present.values = present;
+        Play(all);
+        procedures.InstituteCalculations();
+        EXPECT_EQ(drawn, all);
+        EXPECT_EQ(source.remaining(), 0U);
+        return world.Working;
+    }
+};
+
+// Every combination of kinds present, with the modifiers that each rule list gives when a later
+// rule that applies replaces the value: commercial and secret society give IR +2, not 0.
 TEST_F(InstituteTest, ModifiersDependOnWhichKindsArePresent) {
     struct Case {
-        const char* name;
         Kinds present;
-        Number ir, am, qi, nd;  // from SP 0 and the dice below
+        Number ir, am, qi, nd;  // the modifiers
     };
     const Case cases[] = {
-        {"none", {0, 0, 0, 0}, 7, 5, 3, 3},
-        {"commercial", {1, 0, 0, 0}, 5, 3, 1, 1},                  // -2, -2, -2, -2
-        {"educational", {0, 1, 0, 0}, 7, 6, 4, 5},                 // 0, +1, +2, +2
-        {"government", {0, 0, 1, 0}, 7, 4, 3, 3},                  // 0, -1, 0, 0
-        {"secret society", {0, 0, 0, 1}, 9, 5, 4, 2},              // +2, 0, +2, -1
-        {"commercial and secret", {1, 0, 0, 1}, 9, 3, 2, 2},       // +2, -2, -2, -1
-        {"educational and government", {0, 1, 1, 0}, 7, 4, 4, 5},  // 0, -1, +2, +2
-        {"all four", {1, 1, 1, 1}, 9, 4, 2, 2},                    // +2, -1, -2, -1
+        // Commercial, Educational, Government, SecretSociety
+        {{0, 0, 0, 0}, 0, 0, 0, 0},   {{1, 0, 0, 0}, -2, -2, -2, -2},
+        {{0, 1, 0, 0}, 0, 1, 2, 2},   {{1, 1, 0, 0}, -2, 1, -2, 2},
+        {{0, 0, 1, 0}, 0, -1, 0, 0},  {{1, 0, 1, 0}, -2, -1, -2, -2},
+        {{0, 1, 1, 0}, 0, -1, 2, 2},  {{1, 1, 1, 0}, -2, -1, -2, 2},
+        {{0, 0, 0, 1}, 2, 0, 2, -1},  {{1, 0, 0, 1}, 2, -2, -2, -1},
+        {{0, 1, 0, 1}, 2, 1, 2, -1},  {{1, 1, 0, 1}, 2, 1, -2, -1},
+        {{0, 0, 1, 1}, 2, -1, 2, -1}, {{1, 0, 1, 1}, 2, -1, -2, -1},
+        {{0, 1, 1, 1}, 2, -1, 2, -1}, {{1, 1, 1, 1}, 2, -1, -2, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        world.PopulationDigit = "5";
-        world.Present.values = c.present;
-        // SP roll 5 + 5 - 5, IR die 2, AM die 5, QI die 5, ND die 3; then ND departments in
-        // order and a quality of 1 for each.
-        std::vector<Die> dice{{12, 5}, {12, 2}, {12, 5}, {12, 5}, {5, 3}};
-        for (int i = 0; i < c.nd; ++i) dice.push_back({5, i});
-        for (int i = 0; i < c.nd; ++i) dice.push_back({9, 0});
-        Play(dice);
-        procedures.InstituteCalculations();
-        EXPECT_EQ(source.remaining(), 0U);
-        EXPECT_EQ(world.Working.IR, c.ir);
-        EXPECT_EQ(world.Working.AM, c.am);
-        EXPECT_EQ(world.Working.QI, c.qi);
-        EXPECT_EQ(world.Working.ND, c.nd);
+        // SP 0 (population 5, roll 5), IR die 1 and AM die 4: IR 6 and AM 4 before their
+        // modifiers, never clamped. QI and ND are read through their tables, so their dice put
+        // the roll, with the expected modifier, where a modifier one higher or lower changes the
+        // result: a quality roll of 5 and of 6 (both QI 2), and ND 2.
+        const Number ir = 6 + c.ir;
+        const Number am = 4 + c.am;
+        for (const Number qualityRoll : {5, 6}) {
+            SCOPED_TRACE(::testing::PrintToString(c.present) + ", quality roll " +
+                         std::to_string(qualityRoll));
+            const int qiDie = qualityRoll - (ir + am) / 2 + 3 - c.qi;
+            const int ndDie = 2 - c.nd;
+            const WorkingInstitute& institute =
+                Generate("5", c.present, {5, 1, 4, qiDie, ndDie}, 2);
+            EXPECT_EQ(institute.IR, ir);
+            EXPECT_EQ(institute.AM, am);
+            EXPECT_EQ(institute.QI, 2);
+            EXPECT_EQ(institute.ND, 2);
+        }
     }
 }
 
@@ -84,30 +112,193 @@ TEST_F(InstituteTest, ARepeatedDepartmentGivesWayToTheFirstAbsentOne) {
     }
 }
 
+// A range of rolls or ratings, both ends included, and what it gives.
+template <typename Result>
+struct Row {
+    Number lowest;
+    Number highest;
+    Result result;
+};
+
+template <typename Result, std::size_t N>
+Result Look(const Row<Result> (&table)[N], Number value) {
+    const auto* const row = std::find_if(std::begin(table), std::end(table), [&](const auto& r) {
+        return r.lowest <= value && value <= r.highest;
+    });
+    if (row == std::end(table)) {
+        ADD_FAILURE() << value << " is in no row of the table";
+        return Result{};
+    }
+    return row->result;
+}
+
+constexpr Number kBelowAll = std::numeric_limits<Number>::min();
+constexpr Number kAboveAll = std::numeric_limits<Number>::max();
+
+// The digit code of a clamped rating, 0 to 10.
+std::string_view RatingDigit(Number rating) {
+    return std::string_view("0123456789A").substr(static_cast<std::size_t>(rating), 1);
+}
+
+struct StudentPopulation {
+    Number sp;
+    const char* text;
+};
+
+// Every population digit with every die: roll = P + die - 5, from -4 to 16.
 TEST_F(InstituteTest, StudentPopulationFollowsPopulationAndRoll) {
-    struct Case {
-        const char* population;
-        int die;
-        Number sp;
+    const Row<StudentPopulation> kTable[] = {
+        {kBelowAll, 7, {0, "0 to 9 students."}},
+        {8, 9, {1, "10 to 99 students."}},
+        {10, 11, {2, "100 to 999 students."}},
+        {12, 12, {3, "1,000 to 9,999 students."}},
+        {13, 13, {4, "10,000 to 99,999 students."}},
+        {14, 14, {5, "100,000 to 999,999 students."}},
+        {15, kAboveAll, {6, "1,000,000 to 9,999,999 students."}},
     };
-    const Case cases[] = {
-        {"1", 0, 0},   // roll -4
-        {"3", 9, 0},   // 7
-        {"4", 9, 1},   // 8
-        {"6", 9, 2},   // 10
-        {"8", 9, 3},   // 12
-        {"9", 9, 4},   // 13
-        {"A", 9, 5},   // 14
-        {"A", 10, 6},  // 15
-        {"A", 11, 6},  // 16
+    struct Population {
+        const char* digit;
+        Number p;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.population) + " with " + std::to_string(c.die));
-        world.PopulationDigit = c.population;
-        world.Present.values = {0, 0, 1, 0};
-        Play({{12, c.die}, {12, 0}, {12, 0}, {12, 0}, {5, 0}, {5, 0}, {9, 0}});
-        procedures.InstituteCalculations();
-        EXPECT_EQ(world.Working.SP, c.sp);
+    const Population populations[] = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5},
+                                      {"6", 6}, {"7", 7}, {"8", 8}, {"9", 9}, {"A", 10}};
+    for (const Population& population : populations) {
+        for (int die = 0; die < 12; ++die) {
+            SCOPED_TRACE(std::string(population.digit) + " with " + std::to_string(die));
+            const StudentPopulation expected = Look(kTable, population.p + die - 5);
+            const WorkingInstitute& institute =
+                Generate(population.digit, {0, 0, 1, 0}, {die, 0, 0, 0, 0}, 1);
+            EXPECT_EQ(institute.SP, expected.sp);
+            EXPECT_EQ(institute.SPText, expected.text);
+        }
+    }
+}
+
+// Every SP with every die and every IR modifier: raw IR = die + 5 - SP + modifier, from -3 to
+// 18, clamped to 0 to 10.
+TEST_F(InstituteTest, InstructorRatingClampsAndReadsItsText) {
+    const Row<const char*> kTexts[] = {
+        {10, 10, "Total Individual Attention."},
+        {8, 9, "Moderate Individual Attention."},
+        {6, 7, "Limited Individual Attention."},
+        {4, 5, "Medium-Sized Classes."},
+        {2, 3, "Large Classes."},
+        {0, 1, "Correspondence Courses/Extremely Large Classes."},
+    };
+    // Population A: the SP roll is die + 5, so these dice give SP 0 to 6.
+    const std::array<int, 7> kSpDie{0, 3, 5, 7, 8, 9, 10};
+    struct Modifier {
+        Kinds present;
+        Number ir;
+    };
+    const Modifier modifiers[] = {{{0, 0, 0, 0}, 0}, {{1, 0, 0, 0}, -2}, {{0, 0, 0, 1}, 2}};
+    for (const Modifier& modifier : modifiers) {
+        for (Number sp = 0; sp <= 6; ++sp) {
+            for (int die = 0; die < 12; ++die) {
+                const Number raw = die + 5 - sp + modifier.ir;
+                SCOPED_TRACE("raw IR " + std::to_string(raw) + " (SP " + std::to_string(sp) +
+                             ", die " + std::to_string(die) + ")");
+                const Number clamped = std::clamp(raw, 0, 10);
+                // The ND die of 0 gives one department with each of these kinds.
+                const WorkingInstitute& institute =
+                    Generate("A", modifier.present, {kSpDie.at(sp), die, 0, 0, 0}, 1);
+                ASSERT_EQ(institute.SP, sp);
+                EXPECT_EQ(institute.IR, clamped);
+                EXPECT_EQ(institute.IRDigit, RatingDigit(clamped));
+                EXPECT_EQ(institute.IRText, Look(kTexts, clamped));
+            }
+        }
+    }
+}
+
+// Every die with every AM modifier: raw AM = die + modifier, from -2 to 12, clamped to 0 to 10.
+TEST_F(InstituteTest, AmenitiesRatingClampsAndReadsItsText) {
+    const Row<const char*> kTexts[] = {
+        {10, 10, "Total Luxury."},     {8, 9, "Moderate Luxury."},
+        {6, 7, "Limited Luxury."},     {4, 5, "Limited Spartan Atmosphere."},
+        {2, 3, "Spartan Atmosphere."}, {0, 1, "Totally Spartan Atmosphere."},
+    };
+    struct Modifier {
+        Kinds present;
+        Number am;
+        int departments;  // from an ND die of 0
+    };
+    const Modifier modifiers[] = {
+        {{0, 0, 0, 0}, 0, 1}, {{1, 0, 0, 0}, -2, 1}, {{0, 1, 0, 0}, 1, 2}, {{0, 0, 1, 0}, -1, 1}};
+    for (const Modifier& modifier : modifiers) {
+        for (int die = 0; die < 12; ++die) {
+            const Number raw = die + modifier.am;
+            SCOPED_TRACE("raw AM " + std::to_string(raw) + " (die " + std::to_string(die) + ")");
+            const Number clamped = std::clamp(raw, 0, 10);
+            const WorkingInstitute& institute =
+                Generate("5", modifier.present, {5, 0, die, 0, 0}, modifier.departments);
+            EXPECT_EQ(institute.AM, clamped);
+            EXPECT_EQ(institute.AMDigit, RatingDigit(clamped));
+            EXPECT_EQ(institute.AMText, Look(kTexts, clamped));
+        }
+    }
+}
+
+// The quality roll is (IR + AM) / 2, rounded down, + die - 3, from the clamped ratings; every
+// die with ratings that give 2 (2.5 rounded down), 3 and 10 reaches rolls from -1 to 18.
+TEST_F(InstituteTest, OverallQualityFollowsTheQualityRoll) {
+    const Row<Number> kTable[] = {
+        {kBelowAll, 2, 0}, {3, 4, 1}, {5, 6, 2}, {7, 8, 3}, {9, 12, 4}, {13, kAboveAll, 5},
+    };
+    struct Ratings {
+        int irDie;  // IR = die + 5 with SP 0, clamped to 10
+        int amDie;  // AM = die, clamped to 10
+        Number half;
+    };
+    const Ratings ratings[] = {{0, 0, 2}, {0, 1, 3}, {11, 11, 10}};
+    for (const Ratings& r : ratings) {
+        for (int die = 0; die < 12; ++die) {
+            const Number roll = r.half + die - 3;
+            SCOPED_TRACE("quality roll " + std::to_string(roll) + " (ratings die " +
+                         std::to_string(r.irDie) + "/" + std::to_string(r.amDie) + ")");
+            const WorkingInstitute& institute =
+                Generate("5", {0, 0, 0, 0}, {5, r.irDie, r.amDie, die, 0}, 1);
+            EXPECT_EQ(institute.QI, Look(kTable, roll));
+        }
+    }
+}
+
+// ND = die + modifier, from -2 to 6, kept within 1 to 5: no report shows "ND: 0" or an
+// institute without departments. Each kind alone, in a whole run.
+TEST_F(InstituteTest, DepartmentCountStaysWithinOneToFive) {
+    struct Alone {
+        Kinds present;
+        Number nd;  // its modifier
+    };
+    const Alone kinds[] = {
+        {{1, 0, 0, 0}, -2}, {{0, 1, 0, 0}, 2}, {{0, 0, 1, 0}, 0}, {{0, 0, 0, 1}, -1}};
+    for (const Alone& kind : kinds) {
+        for (int die = 0; die < 5; ++die) {
+            const Number nd = std::clamp(die + kind.nd, 1, 5);
+            SCOPED_TRACE(::testing::PrintToString(kind.present) + ", ND die " +
+                         std::to_string(die));
+            // Law 4 and UAP 7 give targets 9 / 11 / 9 / 3: a presence roll of 2 meets each, 13
+            // none. Then SP 0, the ratings' dice and ND department rolls and qualities.
+            std::vector<Die> dice{{12, 7}};
+            std::transform(kind.present.begin(), kind.present.end(), std::back_inserter(dice),
+                           [](Flag flag) {
+                               return Die{12, flag == 1 ? 0 : 11};
+                           });
+            dice.insert(dice.end(), {{12, 5}, {12, 0}, {12, 0}, {12, 0}, {5, die}});
+            for (int i = 0; i < nd; ++i) dice.push_back({5, i});
+            for (int i = 0; i < nd; ++i) dice.push_back({9, 4});
+
+            const std::string report = Run("5", "4", dice);
+            EXPECT_NE(report.find("Number of Departments Within the Institute (ND): " +
+                                  std::to_string(nd) + "\r\n"),
+                      std::string::npos);
+            std::size_t lines = 0;
+            for (std::size_t at = report.find(" Department Quality ("); at != std::string::npos;
+                 at = report.find(" Department Quality (", at + 1)) {
+                ++lines;
+            }
+            EXPECT_EQ(lines, static_cast<std::size_t>(nd));
+        }
     }
 }
 

@@ -98,6 +98,54 @@ TEST(ReportTextTest, WritesTextsLongerThanAnyReportWhole) {
                   kCredits);
 }
 
+TEST(ReportTextTest, EachDepartmentHasItsLineAndItsPlaceInTheUid) {
+    struct Case {
+        Department department;
+        const char* uid;
+        const char* line;
+    };
+    const Case cases[] = {
+        {Department::Telepathy, "UID: 3/7/A/2/1/6/0/0/0/0", "Telepathy Department Quality (TP): 6"},
+        {Department::Clairvoyance, "UID: 3/7/A/2/1/0/6/0/0/0",
+         "Clairvoyance Department Quality (CL): 6"},
+        {Department::Awareness, "UID: 3/7/A/2/1/0/0/6/0/0", "Awareness Department Quality (AW): 6"},
+        {Department::Telekinesis, "UID: 3/7/A/2/1/0/0/0/6/0",
+         "Telekinesis Department Quality (TK): 6"},
+        {Department::Teleportation, "UID: 3/7/A/2/1/0/0/0/0/6",
+         "Teleportation Department Quality (TL): 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        InstituteRecord record = SampleInstitute();
+        record.ND = 1;
+        record.HasDept = {};
+        record.DeptQuality = {};
+        record.HasDept[c.department] = 1;
+        record.DeptQuality[c.department] = 6;
+        WorldProfile world;
+        world.UAPDigit = "5";
+        world.WorldView = "Neutral.";
+        world.Present[InstitutionKind::Educational] = 1;
+        world.Record[InstitutionKind::Educational] = record;
+
+        const std::string block = CrLfLines({
+            "EDUCATIONAL INSTITUTION",
+            "",
+            c.uid,
+            "",
+            "Student Population Digit (SP): 3, 1,000 to 9,999 students.",
+            "Student to Instructor Rating (IR): 7, Limited Individual Attention.",
+            "Amenities Rating (AM): A, Total Luxury.",
+            "Overall Quality of Institution (QI): 2",
+            "Number of Departments Within the Institute (ND): 1",
+            c.line,
+            "",
+        });
+        EXPECT_EQ(ComposeReportText(world),
+                  Opening("5", "Neutral.").append(block).append(kCredits));
+    }
+}
+
 TEST(ReportTextTest, UidHoldsAllTenValuesWithoutSpaces) {
     const std::string uid = UidText(SampleInstitute());
     EXPECT_EQ(uid, "3/7/A/2/2/0/5/0/8/0");

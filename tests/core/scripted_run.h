@@ -27,7 +27,7 @@ protected:
     // given, and the one reseed must fall after the attitude roll.
     std::string Run(const char* population, const char* law, const std::vector<Die>& dice) {
         Play(dice);
-        const std::string report = ComposeReportText(generator.Run(population, law));
+        std::string report = ComposeReportText(generator.Run(population, law));
         EXPECT_EQ(drawn, dice);
         EXPECT_EQ(source.remaining(), 0U);
         EXPECT_EQ(source.reseedsAt(), std::vector<std::size_t>{1});
