@@ -24,6 +24,7 @@
 #include "classic_fonts.h"
 #include "dialogs.h"
 #include "form1.h"
+#include "printing.h"
 #include "program_random_source.h"
 #include "result_table.h"
 
@@ -147,7 +148,8 @@ int main(int argc, char* argv[]) {
     InstallFontStandIns();
     ProgramRandomSource source;
     SystemDialogs dialogs;
-    Form1 window(source, dialogs);
+    SystemPrinting printing;
+    Form1 window(source, dialogs, printing);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fprintf(stderr, "window_click_bench: the window was never shown\n");

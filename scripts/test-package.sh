@@ -39,8 +39,12 @@ worlds=$'# Spinward border\nRegina A788899-C Ri Pa\nEfate A646930-D\n'
 [ "$(wc -l <"$work/installed.jsonl")" -eq 2 ] || fail "not one report for each of the two worlds"
 cmp "$work/installed.jsonl" "$work/built.jsonl"
 
-# The window opens and ends by itself once its printing module, where it was installed, loads.
+# The installed window starts and is still up, without a word on standard error, when `timeout`
+# ends it (status 124) a few seconds later.
 mkdir -m 700 "$work/runtime"
-XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen MINDWELL_START_CHECK=1 \
-    timeout 60 "$installed/usr/bin/mindwell" || fail "the installed window did not start and end cleanly"
+status=0
+XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled: \
+    timeout 3 "$installed/usr/bin/mindwell" 2>"$work/window.err" || status=$?
+[ "$status" -eq 124 ] && [ ! -s "$work/window.err" ] ||
+    fail "the installed window did not start cleanly (status $status): $(cat "$work/window.err")"
 echo "package tests passed"

@@ -9,6 +9,7 @@
 
 #include "dialogs.h"
 #include "generator.h"
+#include "printing.h"
 #include "random_source.h"
 
 class QLabel;
@@ -22,9 +23,9 @@ class Form1 final : public QWidget {
     Q_OBJECT
 
 public:
-    // The window rolls its dice from `source` and opens its modal windows through `dialogs`;
-    // both belong to the caller and must outlive the window.
-    Form1(RandomSource& source, Dialogs& dialogs, QWidget* parent = nullptr);
+    // The window rolls its dice from `source`, opens its modal windows through `dialogs` and
+    // prints through `printing`; all three belong to the caller and must outlive the window.
+    Form1(RandomSource& source, Dialogs& dialogs, Printing& printing, QWidget* parent = nullptr);
 
 private:
     void CreateControls();
@@ -47,6 +48,7 @@ private:
 
     Generator generator_;
     Dialogs& dialogs_;
+    Printing& printing_;
     // The population digit chosen in List1, for the run that the law-level choice starts.
     std::string populationDigit_;
 

@@ -10,7 +10,6 @@
 
 #include "form1.h"
 #include "report_file.h"
-#include "report_printing.h"
 #include "report_text.h"
 #include "text_box_line_ends.h"
 
@@ -94,7 +93,7 @@ void Form1::Command3_Click() {
 
 // "Print Details": the text box's contents to the default printer.
 void Form1::Command4_Click() {
-    const Outcome printed = PrintReport(TextWithCrLf(*Text1));
+    const Outcome printed = printing_.Print(this, TextWithCrLf(*Text1));
     if (!printed.succeeded()) dialogs_.ShowFailure(this, "Print Details", printed.errorString());
 }
 

@@ -72,8 +72,8 @@ QPushButton* PlaceButton(QWidget* window, const char* name, QRect geometry,
 
 }  // namespace
 
-Form1::Form1(RandomSource& source, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, kWindowFlags), generator_(source), dialogs_(dialogs) {
+Form1::Form1(RandomSource& source, Dialogs& dialogs, Printing& printing, QWidget* parent)
+    : QWidget(parent, kWindowFlags), generator_(source), dialogs_(dialogs), printing_(printing) {
     setWindowTitle("Mindwell (V1)");
     setFixedSize(FromTwips(0, 0, 7980, 3285).size());
     setFont(ControlFont());

@@ -12,6 +12,7 @@
 #include "form1.h"
 #include "heap_in_use.h"
 #include "scripted_dialogs.h"
+#include "scripted_printing.h"
 #include "seeded_random_source.h"
 
 namespace mindwell {
@@ -53,7 +54,8 @@ void Cycle(Form1& window, int cycle) {
 void WindowSoak::heapStaysFlatAcrossRuns() {
     SeededRandomSource source(2026);
     ScriptedDialogs dialogs;
-    Form1 window(source, dialogs);
+    ScriptedPrinting printing;
+    Form1 window(source, dialogs, printing);
     window.show();
 
     const int cycles = CyclesFromEnvironment();

@@ -11,7 +11,10 @@
 
 namespace mindwell {
 
-Form1Driver::Form1Driver() : window_(std::make_unique<Form1>(source_, dialogs_)) {
+Form1Driver::Form1Driver() : Form1Driver(printing_) {}
+
+Form1Driver::Form1Driver(Printing& printing)
+    : window_(std::make_unique<Form1>(source_, dialogs_, printing)) {
     window_->show();
     window_->activateWindow();
     if (!QTest::qWaitForWindowActive(window_.get())) qFatal("the window never became active");

@@ -15,6 +15,7 @@
 #include "form1.h"
 #include "run_report.h"
 #include "scripted_dialogs.h"
+#include "scripted_printing.h"
 #include "scripted_random_source.h"
 
 namespace mindwell {
@@ -31,10 +32,13 @@ inline const std::vector<Die> kCommercialOnly{
 
 class Form1Driver {
 public:
+    // The window prints on a scripted printer, or on `printing` when one is given.
     Form1Driver();
+    explicit Form1Driver(Printing& printing);
 
     Form1& Window() { return *window_; }
     ScriptedDialogs& Modal() { return dialogs_; }
+    ScriptedPrinting& Printer() { return printing_; }
     template <typename Widget>
     Widget* Control(const QString& name) const {
         auto* control = window_->findChild<Widget*>(name);
@@ -64,6 +68,7 @@ public:
 private:
     ScriptedRandomSource source_;
     ScriptedDialogs dialogs_;
+    ScriptedPrinting printing_;
     std::unique_ptr<Form1> window_;
     std::vector<Die> lastDice_;
 };

@@ -1,14 +1,26 @@
-#include "printing_test.h"
-
-#include <pwd.h>
-#include <unistd.h>
-
+// "Print Details" through the real window and the system's printing: against the CUPS scheduler
+// that the test fixture starts with a queue "PDF" as the default printer, whose jobs are read back
+// as PDF files; against a print service that never answers; and the pages themselves, drawn into
+// a PDF file of the test's own.
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 #include "classic_fonts.h"
+#include "form1_driver.h"
+#include "printing.h"
+#include "report_pages.h"
 
 namespace mindwell {
 namespace {
@@ -22,7 +34,7 @@ QString Run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The numbers of the jobs the PDF queue has completed.
+// The numbers of the jobs the queue has completed, cancelled or aborted.
 QList<int> CompletedJobs() {
     QList<int> jobs;
     static const QRegularExpression id("^PDF-(\\d+)\\s", QRegularExpression::MultilineOption);
@@ -32,10 +44,12 @@ QList<int> CompletedJobs() {
     return jobs;
 }
 
-// The queue writes each job to PDF/ in the home folder of the user who printed it.
+// Where the queue writes each job's PDF: the fixture names the folder in a file beside the
+// scheduler's socket.
 QDir OutputFolder() {
-    const passwd* user = getpwuid(getuid());
-    return {QString::fromLocal8Bit(user->pw_dir) + "/PDF"};
+    QFile named(QFileInfo(qEnvironmentVariable("CUPS_SERVER")).dir().filePath("jobs-folder"));
+    if (!named.open(QIODevice::ReadOnly)) qFatal("the CUPS fixture names no folder for its jobs");
+    return {QString::fromLocal8Bit(named.readAll()).trimmed()};
 }
 
 // The lines of text in a PDF that are not blank.
@@ -60,11 +74,58 @@ int Pages(const QString& pdf) {
     return pages.match(Run("pdfinfo", {pdf})).captured(1).toInt();
 }
 
+// The top edge, in points from the top of the page, of each word of the PDF's first page, in the
+// order pdftotext reads them.
+QList<double> WordTops(const QString& pdf) {
+    QList<double> tops;
+    static const QRegularExpression word("<word [^>]*yMin=\"([0-9.]+)\"");
+    for (const auto& match : word.globalMatch(Run("pdftotext", {"-bbox", "-l", "1", pdf, "-"}))) {
+        tops << match.captured(1).toDouble();
+    }
+    return tops;
+}
+
+// The progress window that printing shows over the window, once it is on the screen.
+QProgressDialog* ShownProgress() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* progress = qobject_cast<QProgressDialog*>(widget);
+        if (progress != nullptr && progress->isVisible()) return progress;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+class PrintingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    // Against the fixture's scheduler.
+    void printsTheReport();
+    void printsALongTextOnFurtherPages();
+    void reportsARefusedJob();
+    void showsProgressAndCancels();
+    // Each with no scheduler to reach, or none that answers.
+    void reportsNoPrintService();
+    void givesUpOnAServiceThatDoesNotAnswer();
+    // The pages alone.
+    void opensWithOneEmptyLine();
+    void stopsWhenToldTo();
+
+private:
+    // Clicks "Print Details", waits for the job to complete and returns the PDF the queue made.
+    QString PrintAndFetchPdf();
+
+    SystemPrinting printing;
+    std::unique_ptr<Form1Driver> window;
+};
 
 void PrintingTest::init() {
     InstallFontStandIns();
-    window = std::make_unique<Form1Driver>();
+    window = std::make_unique<Form1Driver>(printing);
     window->Run("input,pop:6,law:1", kCommercialOnly);
 }
 
@@ -88,9 +149,10 @@ QString PrintingTest::PrintAndFetchPdf() {
         60000);
     if (!completed) return {};
     // Newest first: job numbers start again with each scheduler.
+    const QDir output = OutputFolder();
     const QStringList found =
-        OutputFolder().entryList({QString("*-job_%1.pdf").arg(job)}, QDir::Files, QDir::Time);
-    return found.isEmpty() ? QString() : OutputFolder().filePath(found.first());
+        output.entryList({QString("*-job_%1.pdf").arg(job)}, QDir::Files, QDir::Time);
+    return found.isEmpty() ? QString() : output.filePath(found.first());
 }
 
 void PrintingTest::printsTheReport() {
@@ -136,10 +198,11 @@ void PrintingTest::printsALongTextOnFurtherPages() {
 }
 
 void PrintingTest::reportsARefusedJob() {
-    Run("cupsreject", {"PDF"});
+    // By full path: an ordinary user's PATH has no /usr/sbin.
+    Run("/usr/sbin/cupsreject", {"PDF"});
     const QList<int> before = CompletedJobs();
     window->Click("Command4");
-    Run("cupsaccept", {"PDF"});
+    Run("/usr/sbin/cupsaccept", {"PDF"});
 
     QCOMPARE(window->Modal().failures.size(), 1);
     const QString failure = window->Modal().failures.constFirst();
@@ -147,6 +210,40 @@ void PrintingTest::reportsARefusedJob() {
              qPrintable(failure));
     QCOMPARE(CompletedJobs(), before);
     QCOMPARE(window->Text1(), window->LastReport());
+}
+
+void PrintingTest::showsProgressAndCancels() {
+    // Some megabytes of notes: seconds of work.
+    QString notes;
+    for (int line = 1; line <= 100000; ++line) {
+        notes += QString("note %1: the quick brown fox jumps over the lazy dog\n").arg(line);
+    }
+    window->Control<QPlainTextEdit>("Text1")->setPlainText(notes);
+    const QList<int> before = CompletedJobs();
+
+    int progressSeen = 0;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QProgressDialog* progress = ShownProgress();
+        if (progress == nullptr || progress->value() <= progress->minimum()) return;
+        progressSeen = progress->value();
+        user.stop();
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    user.start(50);
+    window->Click("Command4");
+
+    QVERIFY(progressSeen > 0);
+    QCOMPARE(window->Modal().failures,
+             QStringList{"Print Details: The report was not printed: printing was cancelled."});
+    QVERIFY(ShownProgress() == nullptr);
+    // No job was made, or it was cancelled before it printed.
+    const QList<int> after = CompletedJobs();
+    for (const int job : after) {
+        if (before.contains(job)) continue;
+        QCOMPARE(OutputFolder().entryList({QString("*-job_%1.pdf").arg(job)}), QStringList());
+    }
+    QVERIFY(window->Control<QWidget>("Command4")->isEnabled());
 }
 
 void PrintingTest::reportsNoPrintService() {
@@ -158,6 +255,69 @@ void PrintingTest::reportsNoPrintService() {
     QVERIFY(window->Control<QWidget>("Command4")->isEnabled());
 }
 
+void PrintingTest::givesUpOnAServiceThatDoesNotAnswer() {
+    // A service that takes the connection and then says nothing.
+    const QTemporaryDir folder;
+    QLocalServer silent;
+    QVERIFY(silent.listen(folder.filePath("cups.sock")));
+    const QByteArray service = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", QFile::encodeName(silent.fullServerName()));
+
+    int ticks = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
+    clock.start(10);
+    QElapsedTimer took;
+    took.start();
+    window->Click("Command4");
+    const qint64 seconds = took.elapsed() / 1000;
+    qputenv("CUPS_SERVER", service);
+
+    QCOMPARE(window->Modal().failures,
+             QStringList{"Print Details: The report was not printed: the print service does not "
+                         "answer."});
+    // Far less than libcups' own minutes; the window's events went on meanwhile.
+    QVERIFY2(seconds < 60, qPrintable(QString("gave up after %1 s").arg(seconds)));
+    QVERIFY(ticks > 10);
+    QCOMPARE(window->Text1(), window->LastReport());
+}
+
+void PrintingTest::opensWithOneEmptyLine() {
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath("pages.pdf");
+    constexpr double kTopMarginPoints = 36;
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(36, kTopMarginPoints, 36, 36),
+                                         QPageLayout::Point));
+        QVERIFY(PaintReportPages(writer, "first\r\nsecond\r\n", [](double) { return true; }));
+    }
+    const QList<double> tops = WordTops(pdf);
+    // "first", "second" and the page's number.
+    QCOMPARE(tops.size(), 3);
+    const double lineHeight = tops.at(1) - tops.at(0);
+    QVERIFY(lineHeight > 0);
+    // The first line of text is the second line of the page.
+    QCOMPARE(qRound((tops.at(0) - kTopMarginPoints) / lineHeight), 1);
+}
+
+void PrintingTest::stopsWhenToldTo() {
+    const QTemporaryDir folder;
+    QPdfWriter writer(folder.filePath("pages.pdf"));
+    QList<double> asked;
+    const bool finished =
+        PaintReportPages(writer, "one\r\ntwo\r\nthree\r\nfour\r\n", [&asked](double doneShare) {
+            asked << doneShare;
+            return asked.size() < 3;
+        });
+    QVERIFY(!finished);
+    QCOMPARE(asked.size(), 3);
+    // The share only grows, and stays below all of it.
+    QVERIFY(asked.at(0) <= asked.at(1) && asked.at(1) <= asked.at(2) && asked.at(2) < 1);
+}
+
 }  // namespace mindwell
 
 QTEST_MAIN(mindwell::PrintingTest)
+#include "printing_test.moc"

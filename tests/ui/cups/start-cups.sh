@@ -1,20 +1,48 @@
 #!/usr/bin/env bash
 # Starts a private CUPS scheduler for the printing tests, apart from any the machine runs: its
-# own configuration, spool and socket under DIR, and one PDF queue, the default.
-# Usage: start-cups.sh DIR; stop-cups.sh DIR stops it. The scheduler needs root: sudo otherwise.
+# own configuration, spool and socket under DIR, and one queue "PDF", the default. DIR/jobs-folder
+# names the folder where each job's PDF lands, as TITLE-job_ID.pdf.
+# As root, the queue is the PDF printer's driver, which renders each job again (it writes to
+# ~/PDF). As anyone else the scheduler runs as that user, who cannot run that driver: the queue
+# then passes each job's document unchanged to a backend of the fixture's own, which writes it
+# into DIR/jobs. Never asks for sudo.
+# Usage: start-cups.sh DIR; stop-cups.sh DIR stops it.
 set -euo pipefail
 dir=${1:?usage: start-cups.sh DIR}
 
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
 "$(dirname "$0")/stop-cups.sh" "$dir"
-as_root mkdir -p "$dir/etc/ppd" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log"
+mkdir -p "$dir/etc/ppd" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log"
 # The tests connect to the socket inside, whoever runs them.
-as_root chmod 755 "$dir"
+chmod 755 "$dir"
 
-as_root tee "$dir/etc/cups-files.conf" >/dev/null <<CONF
+if [ "$(id -u)" -eq 0 ]; then
+    as_user=""
+    jobs_folder=$(getent passwd root | cut -d: -f6)/PDF
+else
+    # The scheduler's programs: the system's, but for a backend folder with only ours in it.
+    mkdir -p "$dir/bin/backend" "$dir/jobs"
+    for part in /usr/lib/cups/*; do
+        [ "${part##*/}" = backend ] || ln -s "$part" "$dir/bin/"
+    done
+    cat >"$dir/bin/backend/keep" <<SH
+#!/bin/sh
+# CUPS backend: keeps each job's document as $dir/jobs/TITLE-job_ID.pdf.
+# Arguments: job id, user, title, copies, options and the document, if not on standard input.
+[ \$# -eq 0 ] && { echo 'file keep "Unknown" "Keeps each job as a file"'; exit 0; }
+name="$dir/jobs/\$(printf '%s' "\$3" | tr -c 'A-Za-z0-9_' '_')-job_\$1.pdf"
+if [ \$# -ge 6 ]; then cat "\$6"; else cat; fi >"\$name.part" && mv "\$name.part" "\$name"
+SH
+    chmod 755 "$dir/bin/backend/keep"
+    as_user="User $(id -un)
+Group $(id -gn)
+SystemGroup $(id -gn)
+ServerBin $dir/bin"
+    jobs_folder=$dir/jobs
+fi
+echo "$jobs_folder" >"$dir/jobs-folder"
+
+cat >"$dir/etc/cups-files.conf" <<CONF
+$as_user
 ServerRoot $dir/etc
 RequestRoot $dir/spool
 TempDir $dir/spool/tmp
@@ -25,7 +53,7 @@ AccessLog $dir/log/access_log
 PageLog $dir/log/page_log
 FileDevice No
 CONF
-as_root tee "$dir/etc/cupsd.conf" >/dev/null <<CONF
+cat >"$dir/etc/cupsd.conf" <<CONF
 Listen $dir/cups.sock
 LogLevel info
 Browsing No
@@ -37,8 +65,9 @@ WebInterface No
 </Policy>
 CONF
 
-as_root sh -c "setsid /usr/sbin/cupsd -f -c '$dir/etc/cupsd.conf' -s '$dir/etc/cups-files.conf' \
-    </dev/null >>'$dir/log/cupsd.out' 2>&1 & echo \$! >'$dir/cupsd.pid'"
+setsid /usr/sbin/cupsd -f -c "$dir/etc/cupsd.conf" -s "$dir/etc/cups-files.conf" \
+    </dev/null >>"$dir/log/cupsd.out" 2>&1 &
+echo $! >"$dir/cupsd.pid"
 
 export CUPS_SERVER=$dir/cups.sock
 for _ in $(seq 100); do
@@ -47,13 +76,16 @@ for _ in $(seq 100); do
 done
 lpstat -r | grep -q "scheduler is running" || {
     echo "cupsd did not start; its log:" >&2
-    as_root cat "$dir/log/error_log" "$dir/log/cupsd.out" >&2 || true
+    cat "$dir/log/error_log" "$dir/log/cupsd.out" >&2 || true
     exit 1
 }
 
-# pdftocairo renders the job's PDF so that its text can be read back from the queue's PDF.
-as_root env CUPS_SERVER="$CUPS_SERVER" lpadmin -p PDF -E -v cups-pdf:/ \
-    -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -o pdftops-renderer-default=pdftocairo 2>&1 |
-    grep -v "Printer drivers are deprecated" || true
-as_root env CUPS_SERVER="$CUPS_SERVER" lpadmin -d PDF
+if [ "$(id -u)" -eq 0 ]; then
+    # pdftocairo renders the job's PDF so that its text can be read back from the queue's PDF.
+    /usr/sbin/lpadmin -p PDF -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd \
+        -o pdftops-renderer-default=pdftocairo 2>&1 | grep -v "Printer drivers are deprecated" || true
+else
+    /usr/sbin/lpadmin -p PDF -E -v keep:/ -m raw 2>&1 | grep -v "Raw queues are deprecated" || true
+fi
+/usr/sbin/lpadmin -d PDF
 lpstat -d

@@ -4,17 +4,13 @@
 set -euo pipefail
 dir=${1:?usage: stop-cups.sh DIR}
 
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
 if [ -f "$dir/cupsd.pid" ]; then
     pid=$(cat "$dir/cupsd.pid")
-    if as_root kill "$pid" 2>/dev/null; then
+    if kill "$pid" 2>/dev/null; then
         for _ in $(seq 100); do
-            as_root kill -0 "$pid" 2>/dev/null || break
+            kill -0 "$pid" 2>/dev/null || break
             sleep 0.1
         done
     fi
 fi
-as_root rm -rf "$dir"
+rm -rf "$dir"
