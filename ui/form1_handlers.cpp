@@ -88,7 +88,9 @@ void Form1::Command3_Click() {
     const QString fileName = dialogs_.AskSaveFileName(this);
     if (fileName.isEmpty()) return;
     const Outcome saved = SaveReportFile(fileName, TextWithCrLf(*Text1));
-    if (!saved.succeeded()) dialogs_.ShowFailure(this, "Save Details", saved.errorString());
+    // Why it failed, or what a save that succeeded could not keep of the file it replaced.
+    const QString toTell = saved.succeeded() ? saved.warningString() : saved.errorString();
+    if (!toTell.isEmpty()) dialogs_.ShowFailure(this, "Save Details", toTell);
 }
 
 // "Print Details": the text box's contents to the default printer.

@@ -1,5 +1,6 @@
 // How saving or printing the report ended: done, or not done with the message that tells the
-// user why, as Qt's own bool and errorString() do for a file.
+// user why, as Qt's own bool and errorString() do for a file. A success may still carry a
+// warning the user should read, such as a saved file that could not keep its owner.
 #pragma once
 
 #include <QString>
@@ -10,15 +11,20 @@ namespace mindwell {
 
 class Outcome {
 public:
-    static Outcome Done() { return Outcome(QString()); }
-    static Outcome Failed(QString message) { return Outcome(std::move(message)); }
+    static Outcome Done() { return {true, QString()}; }
+    static Outcome DoneWithWarning(QString warning) { return {true, std::move(warning)}; }
+    static Outcome Failed(QString message) { return {false, std::move(message)}; }
 
-    bool succeeded() const { return message_.isEmpty(); }
-    // Empty when it succeeded.
-    const QString& errorString() const { return message_; }
+    bool succeeded() const { return succeeded_; }
+    // Why it failed; empty when it succeeded.
+    QString errorString() const { return succeeded_ ? QString() : message_; }
+    // What the user should know about a success; empty when there is nothing, or it failed.
+    QString warningString() const { return succeeded_ ? message_ : QString(); }
 
 private:
-    explicit Outcome(QString message) : message_(std::move(message)) {}
+    Outcome(bool succeeded, QString message)
+        : succeeded_(succeeded), message_(std::move(message)) {}
+    bool succeeded_;
     QString message_;
 };
 

@@ -1,8 +1,15 @@
 #include "report_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
+
+#include <cerrno>
 
 namespace mindwell {
 namespace {
@@ -10,6 +17,10 @@ namespace {
 Outcome NotSaved(const QString& fileName, const QString& reason) {
     return Outcome::Failed(QString("The report was not saved to \"%1\": %2.")
                                .arg(QDir::toNativeSeparators(fileName), reason));
+}
+
+QString WithReason(const QString& what, int error) {
+    return error == 0 ? what : QString("%1 (%2)").arg(what, qt_error_string(error));
 }
 
 // Writes all of `bytes`. A short write is followed by another, so that the one that fails sets
@@ -23,6 +34,53 @@ bool WriteAll(QSaveFile& file, const QByteArray& bytes) {
     return true;
 }
 
+// Gives the open new file the owner, group and permissions of the file it replaces, as far as
+// the system allows, and says what it could not keep; "" when all were kept.
+QString KeepOwnerAndMode(int file, const struct stat& replaced) {
+    int error = 0;
+    // chown first: it clears the set-user-ID and set-group-ID bits, which chmod sets again.
+    if (fchown(file, replaced.st_uid, replaced.st_gid) != 0) {
+        error = errno;
+        // An ordinary user may still keep the group, being one of its members.
+        if (fchown(file, static_cast<uid_t>(-1), replaced.st_gid) != 0) error = errno;
+    }
+    if (fchmod(file, replaced.st_mode & 07777) != 0 && error == 0) error = errno;
+
+    // The kernel may also drop a bit without an error, such as set-group-ID for a group the
+    // user is not in: what the file holds now is what counts.
+    struct stat now {};
+    if (fstat(file, &now) != 0) return WithReason("its owner and permissions may be lost", errno);
+    QStringList lost;
+    if (now.st_uid != replaced.st_uid) lost << "owner";
+    if (now.st_gid != replaced.st_gid) lost << "group";
+    if ((now.st_mode & 07777) != (replaced.st_mode & 07777)) lost << "permissions";
+    if (lost.isEmpty()) return {};
+    return WithReason(QString("its %1 could not be kept").arg(lost.join(" and ")), error);
+}
+
+// Puts the open file on disk and asks what closing it would report (a network file system
+// reports a write it could not make there); gives the reason it failed, or "".
+QString PutOnDisk(int file) {
+    if (fsync(file) != 0) return qt_error_string(errno);
+    // Every close of a file asks its file system, so closing a duplicate handle asks now, while
+    // the earlier file can still be kept.
+    const int duplicate = dup(file);
+    if (duplicate < 0 || close(duplicate) != 0) return qt_error_string(errno);
+    return {};
+}
+
+// Puts the folder's entry for the new file on disk; gives the reason it failed, or "".
+QString SyncFolder(const QString& folder) {
+    const int handle =
+        open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return qt_error_string(errno);
+    const bool synced = fsync(handle) == 0;
+    const int error = errno;
+    close(handle);
+    // EINVAL: a file system that cannot sync a folder, where there is nothing more to do.
+    return synced || error == EINVAL ? QString() : qt_error_string(error);
+}
+
 }  // namespace
 
 Outcome SaveReportFile(const QString& fileName, const QString& crLfText) {
@@ -31,6 +89,11 @@ Outcome SaveReportFile(const QString& fileName, const QString& crLfText) {
     if (target.exists() && !target.isFile() && !target.isDir()) {
         return NotSaved(fileName, "it is not a regular file");
     }
+    // The file being replaced, through any symbolic link, as QSaveFile follows one.
+    struct stat replaced {};
+    const bool replacing =
+        stat(QFile::encodeName(fileName).constData(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+
     QSaveFile file(fileName);
     // Unbuffered: a write that fails while QSaveFile flushes its buffer at commit() would go
     // unnoticed, and a cut-off file would replace the earlier one.
@@ -42,8 +105,33 @@ Outcome SaveReportFile(const QString& fileName, const QString& crLfText) {
         file.cancelWriting();
         return NotSaved(fileName, reason);
     }
+    QStringList warnings;
+    if (replacing) {
+        const QString lost = KeepOwnerAndMode(file.handle(), replaced);
+        if (!lost.isEmpty()) warnings << lost;
+    }
+    // The text, owner and permissions on disk before the new file takes the earlier one's
+    // place: QSaveFile's own sync is fdatasync, which may leave the owner and mode behind, and it
+    // ignores an error of its own close.
+    const QString notOnDisk = PutOnDisk(file.handle());
+    if (!notOnDisk.isEmpty()) {
+        file.cancelWriting();
+        return NotSaved(fileName, notOnDisk);
+    }
     if (!file.commit()) return NotSaved(fileName, file.errorString());
-    return Outcome::Done();
+
+    // The folder that now holds the file, past any symbolic link.
+    const QString folder = QFileInfo(QFileInfo(fileName).canonicalFilePath()).absolutePath();
+    const QString notSynced = SyncFolder(folder);
+    if (!notSynced.isEmpty()) {
+        warnings << QString(
+                        "a power cut may still lose it: its folder was not written to disk (%1)")
+                        .arg(notSynced);
+    }
+    if (warnings.isEmpty()) return Outcome::Done();
+    return Outcome::DoneWithWarning(
+        QString("The report was saved to \"%1\", but %2.")
+            .arg(QDir::toNativeSeparators(fileName), warnings.join("; ")));
 }
 
 }  // namespace mindwell

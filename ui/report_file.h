@@ -8,8 +8,11 @@
 namespace mindwell {
 
 // Writes `crLfText` and one more CR LF to the file, as UTF-8, replacing it atomically: on any
-// failure the file is left as it was. A name that exists but is no regular file (a FIFO, a
-// device) is refused.
+// failure the file is left as it was. The new file is on disk before it replaces the earlier
+// one, and its folder entry after, so that a power cut leaves one or the other whole. A file it
+// replaces keeps its owner, group and permissions wherever the system allows; where it does not,
+// the save still succeeds, with a warning that says what changed. A name that exists but is no
+// regular file (a FIFO, a device) is refused.
 Outcome SaveReportFile(const QString& fileName, const QString& crLfText);
 
 }  // namespace mindwell

@@ -1,21 +1,51 @@
 // The real window driven by clicks and key presses, with dice the test chooses.
-#include "form1_test.h"
-
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "classic_fonts.h"
+#include "form1_driver.h"
 
 namespace mindwell {
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { window = std::make_unique<Form1Driver>(); }
+    void cleanup() { window.reset(); }
+
+    void layoutFontsAndCaptions_data();
+    void layoutFontsAndCaptions();
+    void windowFrame();
+    void tabOrder();
+
+    void states_data();
+    void states();
+    void shownReportIsTheComposedReport();
+    void typedTextStaysUntilReplaced_data();
+    void typedTextStaysUntilReplaced();
+
+    void keyboardAlone();
+    void accessibleNames();
+    void choiceThroughAssistiveTechnology();
+    void quitClosesTheWindow();
+
+private:
+    std::unique_ptr<Form1Driver> window;
+};
+
 namespace {
 
 const QStringList kDigits{"1", "2", "3", "4", "5", "6", "7", "8", "9", "A"};
@@ -337,3 +367,4 @@ void Form1Test::quitClosesTheWindow() {
 }  // namespace mindwell
 
 QTEST_MAIN(mindwell::Form1Test)
+#include "form1_test.moc"

@@ -1,22 +1,72 @@
-#include "saving_test.h"
-
+// "Save Details" through the real window: what lands on disk, and what a failure leaves.
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QListView>
+#include <QObject>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
+#include <cerrno>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "classic_fonts.h"
 #include "dialogs.h"
+#include "file_call_shim.h"
+#include "form1_driver.h"
+#include "text_box_line_ends.h"
 
 namespace mindwell {
+
+class SavingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void savedReportIsTheReportAndOneMoreLineEnd();
+    void savesTypedTextAsUtf8();
+    void lineSeparatorIsSavedAndPrintedAsCrLf();
+    void lineBreaksBecomeCrLf_data();
+    void lineBreaksBecomeCrLf();
+    void replacesAnExistingFile();
+    void cancelWritesNothing();
+    void addsNoExtension();
+    void failures_data();
+    void failures();
+    void failedCommitLeavesTheEarlierFile_data();
+    void failedCommitLeavesTheEarlierFile();
+    void fileIsOnDiskBeforeItReplacesTheEarlierOne();
+    void unsyncedFolderIsAWarning();
+    void keepsOwnerGroupAndMode_data();
+    void keepsOwnerGroupAndMode();
+    void fullDiskLeavesTheEarlierFile();
+    void dialogShowsTextFilesOfEitherCase();
+
+private:
+    QString Path(const QString& name) const { return folder->filePath(name); }
+    // Clicks "Save Details" with the dialog answering `fileName`.
+    void SaveAs(const QString& fileName);
+    // Checks that the save failed with a message naming the file and `reason`, and that the
+    // earlier file, the folder and the window are as they were.
+    void ExpectNotSaved(const QString& name, const QString& reason, const QStringList& before,
+                        const QString& shown);
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<Form1Driver> window;
+};
+
 namespace {
 
 const QByteArray kEarlier = "an earlier report, to be kept\r\n";
@@ -33,6 +83,22 @@ void Write(const QString& fileName, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+std::string Canonical(const QString& path) {
+    return QFileInfo(path).canonicalFilePath().toStdString();
+}
+
+// A group the user is in besides the one its new files get, or -1.
+gid_t OtherGroupOfTheUser() {
+    std::vector<gid_t> groups(static_cast<std::size_t>(getgroups(0, nullptr)));
+    const int count = getgroups(static_cast<int>(groups.size()), groups.data());
+    for (int index = 0; index < count; ++index) {
+        if (groups[static_cast<std::size_t>(index)] != getegid()) {
+            return groups[static_cast<std::size_t>(index)];
+        }
+    }
+    return static_cast<gid_t>(-1);
+}
+
 }  // namespace
 
 void SavingTest::init() {
@@ -44,6 +110,7 @@ void SavingTest::init() {
 }
 
 void SavingTest::cleanup() {
+    testing::StopWatchingFileCalls();
     window.reset();
     folder.reset();
 }
@@ -74,6 +141,48 @@ void SavingTest::savesTypedTextAsUtf8() {
     SaveAs(Path("notes.txt"));
     QCOMPARE(ReadAll(Path("notes.txt")), QByteArray("Notes:\xc2\xa0"
                                                     "caf\xc3\xa9\r\n\xce\xa8 \xe2\x86\x92 x\r\n"));
+}
+
+// Shift+Enter types a line separator, not a new paragraph: it is a line end like any other in
+// what is saved and printed.
+void SavingTest::lineSeparatorIsSavedAndPrintedAsCrLf() {
+    window->FocusOn("Text1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    window->Type("first");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+    window->Type("second");
+    const auto* textBox = window->Control<QPlainTextEdit>("Text1");
+    QVERIFY(textBox->document()->toRawText().contains(QChar::LineSeparator));
+
+    SaveAs(Path("lines.txt"));
+    QCOMPARE(ReadAll(Path("lines.txt")), QByteArray("first\r\nsecond\r\n"));
+    window->Click("Command4");
+    QCOMPARE(window->Printer().printed, QStringList{"first\r\nsecond"});
+}
+
+void SavingTest::lineBreaksBecomeCrLf_data() {
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("crLf");
+
+    QTest::newRow("paragraph separator") << "a\u2029b"
+                                         << "a\r\nb";
+    QTest::newRow("line separator") << "a\u2028b"
+                                    << "a\r\nb";
+    QTest::newRow("frame markers") << "\ufdd0a\ufdd1"
+                                   << "\r\na\r\n";
+    QTest::newRow("one of each, in a row") << "\u2028\u2029"
+                                           << "\r\n\r\n";
+    QTest::newRow("no-break space kept") << "a\u00a0b"
+                                         << "a\u00a0b";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+// The conversion that both saving and printing take the text box's contents through.
+void SavingTest::lineBreaksBecomeCrLf() {
+    QFETCH(QString, raw);
+    QFETCH(QString, crLf);
+    QCOMPARE(WithCrLfLineEnds(raw), crLf);
 }
 
 void SavingTest::replacesAnExistingFile() {
@@ -145,8 +254,149 @@ void SavingTest::failures() {
     QCOMPARE(ReadAll(Path("elsewhere.txt")), (shown + "\r\n").toUtf8());
 }
 
-// A child process whose files may not grow past 1 KiB saves a longer report over an earlier
-// file, as on a full disk.
+void SavingTest::ExpectNotSaved(const QString& name, const QString& reason,
+                                const QStringList& before, const QString& shown) {
+    QCOMPARE(window->Modal().failures.size(), 1);
+    const QString failure = window->Modal().failures.constFirst();
+    QVERIFY2(failure.startsWith("Save Details: The report was not saved"), qPrintable(failure));
+    QVERIFY2(failure.contains(Path(name)), qPrintable(failure));
+    QVERIFY2(failure.contains(reason), qPrintable(failure));
+    QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    QCOMPARE(ReadAll(Path("earlier.txt")), kEarlier);
+    QCOMPARE(window->Text1(), shown);
+    QVERIFY(window->Control<QWidget>("Command3")->isEnabled());
+}
+
+void SavingTest::failedCommitLeavesTheEarlierFile_data() {
+    QTest::addColumn<QString>("call");
+
+    QTest::newRow("flushing the new file") << "fsync file";
+    QTest::newRow("closing it") << "close";
+    QTest::newRow("putting it in place") << "rename";
+}
+
+// The last step of a save fails as on a failing disk: the user is told, and nothing changed.
+void SavingTest::failedCommitLeavesTheEarlierFile() {
+    QFETCH(QString, call);
+    Write(Path("earlier.txt"), kEarlier);
+    const QStringList before = QDir(folder->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QString shown = window->Text1();
+    testing::WatchFileCalls(Canonical(folder->path()));
+    testing::FailFileCalls(call.toStdString(), EIO);
+
+    SaveAs(Path("earlier.txt"));
+
+    const std::vector<std::string> calls = testing::WatchedFileCalls();
+    QVERIFY2(std::find(calls.begin(), calls.end(), call.toStdString()) != calls.end(),
+             "the save never made the call that was to fail");
+    ExpectNotSaved("earlier.txt", "Input/output error", before, shown);
+}
+
+// The new file's text is on disk before it replaces the earlier file, and the folder's entry
+// for it after: a power cut leaves one file or the other, whole.
+void SavingTest::fileIsOnDiskBeforeItReplacesTheEarlierOne() {
+    Write(Path("earlier.txt"), kEarlier);
+    testing::WatchFileCalls(Canonical(folder->path()));
+    SaveAs(Path("earlier.txt"));
+    QCOMPARE(window->Modal().failures, QStringList());
+
+    std::vector<std::string> order;
+    for (const std::string& call : testing::WatchedFileCalls()) {
+        if (call == "fsync file" || call == "rename" || call == "fsync folder") {
+            if (order.empty() || order.back() != call) order.push_back(call);
+        }
+    }
+    QCOMPARE(order, (std::vector<std::string>{"fsync file", "rename", "fsync folder"}));
+}
+
+// Once the new file is in place, a folder that cannot be flushed loses nothing yet: the save
+// stands, and the user is warned.
+void SavingTest::unsyncedFolderIsAWarning() {
+    Write(Path("earlier.txt"), kEarlier);
+    testing::WatchFileCalls(Canonical(folder->path()));
+    testing::FailFileCalls("fsync folder", EIO);
+
+    SaveAs(Path("earlier.txt"));
+
+    QCOMPARE(ReadAll(Path("earlier.txt")), (window->Text1() + "\r\n").toUtf8());
+    QCOMPARE(window->Modal().failures.size(), 1);
+    const QString warning = window->Modal().failures.constFirst();
+    QVERIFY2(warning.startsWith("Save Details: The report was saved to"), qPrintable(warning));
+    QVERIFY2(warning.contains(Path("earlier.txt")), qPrintable(warning));
+    QVERIFY2(warning.contains("Input/output error"), qPrintable(warning));
+}
+
+void SavingTest::keepsOwnerGroupAndMode_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("otherOwner");
+    QTest::addColumn<bool>("otherGroup");
+    QTest::addColumn<bool>("chownFails");
+    // What the user is told was lost; "" when everything was kept.
+    QTest::addColumn<QString>("lost");
+
+    QTest::newRow("private, another user's") << 0600 << true << true << false << "";
+    QTest::newRow("read-only") << 0444 << false << false << false << "";
+    QTest::newRow("set-group-ID, another group") << 02750 << false << true << false << "";
+    QTest::newRow("shared with another group") << 0664 << false << true << false << "";
+    QTest::newRow("owner and group refused") << 0640 << true << true << true
+                                             << "its owner and group could not be kept "
+                                                "(Operation not permitted)";
+}
+
+void SavingTest::keepsOwnerGroupAndMode() {
+    QFETCH(int, mode);
+    QFETCH(bool, otherOwner);
+    QFETCH(bool, otherGroup);
+    QFETCH(bool, chownFails);
+    QFETCH(QString, lost);
+    const bool root = geteuid() == 0;
+    if ((otherOwner || mode == 0444) && !root) {
+        QSKIP("only root can save over another user's or a read-only file");
+    }
+    // Root gives the file to any user or group; an ordinary user to a group of its own.
+    constexpr uid_t kSomeoneElse = 4321;
+    const gid_t group = root ? kSomeoneElse : OtherGroupOfTheUser();
+    if (otherGroup && group == static_cast<gid_t>(-1)) {
+        QSKIP("the user is in no group besides its own");
+    }
+    Write(Path("earlier.txt"), kEarlier);
+    const QByteArray name = QFile::encodeName(Path("earlier.txt"));
+    struct stat set {};
+    QCOMPARE(stat(name.constData(), &set), 0);
+    const uid_t owner = otherOwner ? kSomeoneElse : set.st_uid;
+    const gid_t wantedGroup = otherGroup ? group : set.st_gid;
+    QCOMPARE(chown(name.constData(), owner, wantedGroup), 0);
+    QCOMPARE(chmod(name.constData(), static_cast<mode_t>(mode)), 0);
+    QCOMPARE(stat(name.constData(), &set), 0);
+    QCOMPARE(set.st_mode & 07777, static_cast<mode_t>(mode));
+    if (chownFails) {
+        testing::WatchFileCalls(Canonical(folder->path()));
+        testing::FailFileCalls("fchown", EPERM);
+    }
+
+    SaveAs(Path("earlier.txt"));
+
+    QCOMPARE(ReadAll(Path("earlier.txt")), (window->Text1() + "\r\n").toUtf8());
+    struct stat saved {};
+    QCOMPARE(stat(name.constData(), &saved), 0);
+    if (lost.isEmpty()) {
+        QCOMPARE(window->Modal().failures, QStringList());
+        QCOMPARE(saved.st_uid, owner);
+        QCOMPARE(saved.st_gid, wantedGroup);
+        QCOMPARE(saved.st_mode & 07777, static_cast<mode_t>(mode));
+    } else {
+        QCOMPARE(window->Modal().failures.size(), 1);
+        const QString warning = window->Modal().failures.constFirst();
+        QVERIFY2(
+            warning.startsWith("Save Details: The report was saved to \"" + Path("earlier.txt")),
+            qPrintable(warning));
+        QVERIFY2(warning.contains(lost), qPrintable(warning));
+    }
+}
+
+// The program, set up as its main() does, under a limit on the size of its files: a longer
+// report pasted into the window and saved over an earlier file fails as on a full disk, and the
+// window and its report stay. The test leaves the signal that the limit raises as it is.
 void SavingTest::fullDiskLeavesTheEarlierFile() {
     Write(Path("earlier.txt"), kEarlier);
     QProcess child;
@@ -155,12 +405,11 @@ void SavingTest::fullDiskLeavesTheEarlierFile() {
     child.setChildProcessModifier([] {
         const rlimit limit{1024, 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
-        // A write past the limit then fails with EFBIG instead of killing the process.
-        std::signal(SIGXFSZ, SIG_IGN);
     });
     child.start();
     QVERIFY(child.waitForFinished(60000));
     const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit, "the program was killed while saving");
     QVERIFY2(child.exitCode() == 0, qPrintable(output + child.readAllStandardError()));
     QVERIFY2(output.contains(Path("earlier.txt")), qPrintable(output));
     QVERIFY2(output.contains("File too large"), qPrintable(output));
@@ -198,3 +447,4 @@ void SavingTest::dialogShowsTextFilesOfEitherCase() {
 }  // namespace mindwell
 
 QTEST_MAIN(mindwell::SavingTest)
+#include "saving_test.moc"

@@ -1,0 +1,152 @@
+#include "file_call_shim.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <map>
+#include <mutex>
+
+namespace mindwell::testing {
+namespace {
+
+struct Watch {
+    std::mutex lock;
+    std::string folder;
+    std::vector<std::string> calls;
+    std::map<std::string, int> failures;
+};
+
+Watch& TheWatch() {
+    static Watch watch;
+    return watch;
+}
+
+// Read without the lock, so that a call outside a test that watches does nothing but the call:
+// QProcess closes files in a child that shares the test's memory until it starts its program.
+std::atomic<bool> watching{false};
+
+bool Inside(const std::string& folder, const std::string& path) {
+    return !folder.empty() && (path == folder || path.rfind(folder + "/", 0) == 0);
+}
+
+std::string PathOf(int handle) {
+    std::array<char, 4096> path{};
+    const std::string link = "/proc/self/fd/" + std::to_string(handle);
+    const ssize_t length = readlink(link.c_str(), path.data(), path.size() - 1);
+    return length > 0 ? std::string(path.data(), static_cast<std::size_t>(length)) : std::string();
+}
+
+std::string Kind(int handle) {
+    struct stat status {};
+    return fstat(handle, &status) == 0 && S_ISDIR(status.st_mode) ? " folder" : " file";
+}
+
+// Logs the call if `path` is in the watched folder; gives the error it is to fail with, or 0.
+int Watched(const std::string& call, const std::string& path) {
+    Watch& watch = TheWatch();
+    const std::lock_guard<std::mutex> held(watch.lock);
+    if (!Inside(watch.folder, path)) return 0;
+    watch.calls.push_back(call);
+    const auto failure = watch.failures.find(call);
+    return failure == watch.failures.end() ? 0 : failure->second;
+}
+
+int WatchedPath(const char* call, const char* path) {
+    return watching ? Watched(call, path) : 0;
+}
+
+// `call` on an open file or folder; with `namingKind` the log says which of the two.
+int WatchedHandle(const char* call, int handle, bool namingKind = false) {
+    if (!watching) return 0;
+    const std::string path = PathOf(handle);
+    return Watched(namingKind ? call + Kind(handle) : std::string(call), path);
+}
+
+template <typename Function>
+Function* Real(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+int Failed(int error) {
+    errno = error;
+    return -1;
+}
+
+}  // namespace
+
+void WatchFileCalls(const std::string& folder) {
+    Watch& watch = TheWatch();
+    const std::lock_guard<std::mutex> held(watch.lock);
+    watch.folder = folder;
+    watching = !folder.empty();
+    watch.calls.clear();
+    watch.failures.clear();
+}
+
+void StopWatchingFileCalls() {
+    WatchFileCalls({});
+}
+
+std::vector<std::string> WatchedFileCalls() {
+    Watch& watch = TheWatch();
+    const std::lock_guard<std::mutex> held(watch.lock);
+    return watch.calls;
+}
+
+void FailFileCalls(const std::string& call, int error) {
+    Watch& watch = TheWatch();
+    const std::lock_guard<std::mutex> held(watch.lock);
+    watch.failures[call] = error;
+}
+
+}  // namespace mindwell::testing
+
+using mindwell::testing::Failed;
+using mindwell::testing::Real;
+using mindwell::testing::WatchedHandle;
+using mindwell::testing::WatchedPath;
+
+extern "C" {
+
+int fsync(int handle) {
+    static auto* const real = Real<int(int)>("fsync");
+    const int error = WatchedHandle("fsync", handle, true);
+    return error != 0 ? Failed(error) : real(handle);
+}
+
+int fdatasync(int handle) {
+    static auto* const real = Real<int(int)>("fdatasync");
+    const int error = WatchedHandle("fdatasync", handle, true);
+    return error != 0 ? Failed(error) : real(handle);
+}
+
+int close(int handle) {
+    static auto* const real = Real<int(int)>("close");
+    const int error = WatchedHandle("close", handle);
+    const int closed = real(handle);
+    return error != 0 ? Failed(error) : closed;
+}
+
+int rename(const char* from, const char* to) {
+    static auto* const real = Real<int(const char*, const char*)>("rename");
+    const int error = WatchedPath("rename", to);
+    return error != 0 ? Failed(error) : real(from, to);
+}
+
+int fchown(int handle, uid_t owner, gid_t group) {
+    static auto* const real = Real<int(int, uid_t, gid_t)>("fchown");
+    const int error = WatchedHandle("fchown", handle);
+    return error != 0 ? Failed(error) : real(handle, owner, group);
+}
+
+int fchmod(int handle, mode_t mode) {
+    static auto* const real = Real<int(int, mode_t)>("fchmod");
+    const int error = WatchedHandle("fchmod", handle);
+    return error != 0 ? Failed(error) : real(handle, mode);
+}
+
+}  // extern "C"

@@ -1,0 +1,24 @@
+// Stands in for the C library's file calls in the test program that links it, so that tests see
+// which calls saving makes inside one folder, in order, and can make any of them fail as a
+// failing disk would. The program must export these calls (CMake's ENABLE_EXPORTS), so that Qt's
+// own calls reach them too. Outside the watched folder every call goes straight through.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace mindwell::testing {
+
+// Starts watching `folder`, with an empty log and no failures.
+void WatchFileCalls(const std::string& folder);
+void StopWatchingFileCalls();
+
+// The calls made inside the watched folder so far, in order: "fsync file", "fdatasync file",
+// "fsync folder", "rename", "close", "fchown", "fchmod".
+std::vector<std::string> WatchedFileCalls();
+
+// From now on every such call inside the watched folder fails with `error`, without being made
+// (a close still closes, as the system's does when it reports an error).
+void FailFileCalls(const std::string& call, int error);
+
+}  // namespace mindwell::testing
