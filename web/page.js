@@ -176,7 +176,8 @@ copyLink.addEventListener("click", copyAddress);
 text1.addEventListener("input", () => { printout.textContent = `\n${text1.value}`; });
 window.addEventListener("popstate", followAddress);
 
-followAddress();
+// Busy until the core is in and the address is read.
+followAddress().then(() => document.querySelector("main").setAttribute("aria-busy", "false"));
 
 // Offline use once opened; without a service worker (an insecure origin) the page still works.
 navigator.serviceWorker?.register("sw.js").catch(() => {});

@@ -1,0 +1,60 @@
+// The page as an app: installable, and once opened it loads and rolls with the network gone.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { launchBrowser, watchedPage } from "./support/browser.js";
+import { servePage } from "./support/server.js";
+import { PAGE_DIR, asShown, cliReport, seedOf, waitForReport } from "./support/page_state.js";
+
+let browser;
+
+before(async () => {
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser.close();
+});
+
+// Opens the page and waits until its service worker controls it with every file kept.
+async function firstVisit(server) {
+  const context = await browser.newContext();
+  const { page, problems } = await watchedPage(context);
+  await page.goto(server.url);
+  await page.waitForSelector('main[aria-busy="false"]');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  return { context, page, problems };
+}
+
+test("the browser can install it as an app", async () => {
+  const server = await servePage(PAGE_DIR);
+  const { context, page, problems } = await firstVisit(server);
+  const cdp = await context.newCDPSession(page);
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  // A test's browser context is an incognito profile, which no browser installs apps from;
+  // nothing else may stand in the way.
+  assert.deepEqual(installabilityErrors.filter(({ errorId }) => errorId !== "in-incognito"), []);
+  const { errors } = await cdp.send("Page.getAppManifest");
+  assert.deepEqual(errors, []);
+  await context.close();
+  await server.close();
+  assert.deepEqual(problems, []);
+});
+
+test("after one visit it loads and rolls offline", async () => {
+  const server = await servePage(PAGE_DIR);
+  const { context, page, problems } = await firstVisit(server);
+  // Cut off twice over: the browser offline, and the server gone.
+  await server.close();
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForSelector('main[aria-busy="false"]');
+  await page.click("#Command1");
+  await page.click('#List1 option[value="7"]');
+  const before = page.url();
+  await page.click('#List2 option[value="A+"]');
+  await waitForReport(page, before);
+  assert.equal(await page.inputValue("#Text1"), asShown(cliReport("7", "A+", seedOf(page))));
+  await context.close();
+  assert.deepEqual(problems, []);
+});

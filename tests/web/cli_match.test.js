@@ -1,0 +1,52 @@
+// For all 100 population and law pairs the page's report is mindwell-cli's for the same inputs
+// and seed, byte for byte: the bytes Save Details gives are the report and one more CR LF.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { after, before, test } from "node:test";
+
+import { launchBrowser, watchedPage } from "./support/browser.js";
+import { servePage } from "./support/server.js";
+import { PAGE_DIR, cliReport, fragmentOf } from "./support/page_state.js";
+
+const POPULATIONS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "A"];
+const LAWS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "A+"];
+const MAX_SEED = 2n ** 64n - 1n;
+
+// A seed of its own for each pair, from 0 to the largest.
+const CASES = POPULATIONS.flatMap((population, p) => LAWS.map((law, l) => {
+  const index = BigInt(p * LAWS.length + l);
+  return { population, law, seed: ((MAX_SEED * index) / 99n).toString() };
+}));
+
+let server;
+let browser;
+let page;
+let problems;
+
+before(async () => {
+  server = await servePage(PAGE_DIR);
+  browser = await launchBrowser();
+  ({ page, problems } = await watchedPage(await browser.newContext()));
+  await page.goto(server.url);
+  await page.waitForSelector('main[aria-busy="false"]');
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+test("the page's report equals mindwell-cli's for every population and law", async () => {
+  assert.equal(CASES.at(-1).seed, MAX_SEED.toString());
+  for (const { population, law, seed } of CASES) {
+    const name = `population ${population}, law ${law}, seed ${seed}`;
+    // Through the start (no fragment), so that a report equal to the one before is still seen.
+    await page.evaluate(() => { location.hash = ""; });
+    await page.waitForFunction(() => document.getElementById("Text1").value === "Text1");
+    await page.evaluate((fragment) => { location.hash = fragment; }, fragmentOf(population, law, seed));
+    await page.waitForFunction(() => document.getElementById("Text1").value !== "Text1");
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#Command3")]);
+    const saved = readFileSync(await download.path());
+    assert.deepEqual(saved, Buffer.from(`${cliReport(population, law, seed)}\r\n`, "utf8"), name);
+  }
+  assert.deepEqual(problems, []);
+});

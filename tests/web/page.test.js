@@ -1,0 +1,316 @@
+// The page's states and transitions by real clicks and key presses, its links, its saved file,
+// its printed form and its accessibility, in Debian's headless Chromium.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, afterEach, before, describe, test } from "node:test";
+
+import { launchBrowser, watchedPage } from "./support/browser.js";
+import { servePage } from "./support/server.js";
+import {
+  PAGE_DIR, POPULATION, START, asShown, cliReport, fragmentOf, lawLevel, report, seedOf, state,
+  waitForReport,
+} from "./support/page_state.js";
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+let server;
+let browser;
+let context;
+let page;
+let problems;
+let scratch;
+
+// One browser and one page for all the tests: each test opens the page afresh.
+before(async () => {
+  server = await servePage(PAGE_DIR);
+  browser = await launchBrowser();
+  scratch = mkdtempSync(join(tmpdir(), "mindwell-web-"));
+  context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+  ({ page, problems } = await watchedPage(context));
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+// Whatever a test did, nothing may have been thrown or complained of in the console.
+afterEach(() => {
+  const seen = problems.splice(0);
+  assert.deepEqual(seen, []);
+});
+
+// Loads the page anew at this fragment and waits until it has read its address.
+async function open(fragment = "") {
+  await page.goto("about:blank");
+  await page.goto(server.url + fragment);
+  await page.waitForSelector('main[aria-busy="false"]');
+}
+
+async function axeViolations() {
+  if (!(await page.evaluate(() => "axe" in window))) await page.addScriptTag({ content: axeSource });
+  const found = await page.evaluate(() => window.axe.run(document));
+  return found.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+}
+
+async function choose(listId, item) {
+  await page.click(`#${listId} option[value="${item}"]`);
+}
+
+// Through the whole input sequence by mouse; gives the seed of the report shown.
+async function rollByClicks(population, law) {
+  await page.click("#Command1");
+  await choose("List1", population);
+  const before = page.url();
+  await choose("List2", law);
+  await waitForReport(page, before);
+  return seedOf(page);
+}
+
+async function download(selector) {
+  const [saved] = await Promise.all([page.waitForEvent("download"), page.click(selector)]);
+  return readFileSync(await saved.path());
+}
+
+describe("states and transitions", () => {
+  test("by clicks: start, population, law level, report, repeat and back to the start of input", async () => {
+    await open();
+    assert.deepEqual(await state(page), START);
+    assert.deepEqual(await axeViolations(), []);
+
+    await page.click("#Command1");
+    assert.deepEqual(await state(page), POPULATION);
+    assert.deepEqual(await axeViolations(), []);
+
+    await choose("List1", "7");
+    assert.deepEqual(await state(page), lawLevel("7"));
+    assert.deepEqual(await axeViolations(), []);
+
+    let before = page.url();
+    await choose("List2", "A+");
+    await waitForReport(page, before);
+    const first = seedOf(page);
+    assert.deepEqual(await state(page), report("7", "A+", asShown(cliReport("7", "A+", first))));
+    assert.deepEqual(await axeViolations(), []);
+
+    before = page.url();
+    await page.click("#Command2");
+    await waitForReport(page, before);
+    const second = seedOf(page);
+    assert.notEqual(second, first);
+    assert.deepEqual(await state(page), report("7", "A+", asShown(cliReport("7", "A+", second))));
+
+    await page.click("#Command1");
+    assert.deepEqual(await state(page), POPULATION);
+  });
+
+  test("Input UWP while the law-level list waits empties it and leaves it enabled until a population is chosen", async () => {
+    await open();
+    await page.click("#Command1");
+    await choose("List1", "3");
+    await page.click("#Command1");
+    const waiting = await state(page);
+    assert.deepEqual(waiting.list2, { items: [], enabled: true, captionEnabled: true });
+    assert.deepEqual(waiting.list1, POPULATION.list1);
+    await choose("List1", "A");
+    assert.deepEqual(await state(page), lawLevel("A"));
+  });
+
+  test("typed text stays until a choice replaces it", async () => {
+    await open();
+    await rollByClicks("5", "5");
+    await page.fill("#Text1", "my own notes");
+    await page.click("#Command3").catch(() => {});
+    assert.equal(await page.inputValue("#Text1"), "my own notes");
+    await page.click("#Command1");
+    assert.equal(await page.inputValue("#Text1"), "Input World Population Exponent.");
+  });
+
+  test("by the keyboard alone, with the focus always visible", async () => {
+    await open();
+    const focused = () => page.evaluate(() => {
+      const element = document.activeElement;
+      const style = getComputedStyle(element);
+      return { id: element.id, visible: element.matches(":focus-visible") && style.outlineStyle !== "none" && parseFloat(style.outlineWidth) >= 2 };
+    });
+    await page.keyboard.press("Tab");
+    assert.deepEqual(await focused(), { id: "Command1", visible: true });
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await state(page), POPULATION);
+    assert.deepEqual(await focused(), { id: "List1", visible: true });
+    // Moving through the list chooses nothing; Enter chooses.
+    for (let i = 0; i < 7; i += 1) await page.keyboard.press("ArrowDown");
+    assert.deepEqual((await state(page)).list1, POPULATION.list1);
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await state(page), lawLevel("7"));
+    assert.deepEqual(await focused(), { id: "List2", visible: true });
+    // Typing an item's first letter reaches it; Space chooses it.
+    await page.keyboard.press("a");
+    let before = page.url();
+    await page.keyboard.press(" ");
+    await waitForReport(page, before);
+    assert.deepEqual(await state(page), report("7", "A+", asShown(cliReport("7", "A+", seedOf(page)))));
+    assert.deepEqual(await focused(), { id: "Text1", visible: true });
+    await page.keyboard.press("Tab");
+    assert.deepEqual(await focused(), { id: "Command1", visible: true });
+    await page.keyboard.press("Tab");
+    assert.deepEqual(await focused(), { id: "Command2", visible: true });
+    before = page.url();
+    await page.keyboard.press("Space");
+    await waitForReport(page, before);
+    for (const id of ["Command3", "Command4", "CopyLink"]) {
+      await page.keyboard.press("Tab");
+      assert.deepEqual(await focused(), { id, visible: true });
+    }
+  });
+});
+
+describe("links", () => {
+  test("a link shows exactly its report, the one mindwell-cli prints for the same inputs and seed", async () => {
+    const cases = [["7", "A+", "42"], ["1", "1", "0"], ["A", "9", "18446744073709551615"]];
+    for (const [population, law, seed] of cases) {
+      await open(fragmentOf(population, law, seed));
+      await page.waitForFunction(() => document.getElementById("Text1").value.startsWith("PSIONIC"));
+      assert.deepEqual(await state(page), report(population, law, asShown(cliReport(population, law, seed))),
+        `${population} ${law} ${seed}`);
+      assert.deepEqual(await axeViolations(), []);
+    }
+  });
+
+  test("each new report has its own history entry: Back brings back the report before it", async () => {
+    await open(fragmentOf("6", "4", "1234"));
+    await page.waitForFunction(() => document.getElementById("Text1").value.startsWith("PSIONIC"));
+    const linked = await page.inputValue("#Text1");
+    const linkedUrl = page.url();
+    let before = page.url();
+    await page.click("#Command2");
+    await waitForReport(page, before);
+    const repeatedUrl = page.url();
+    before = page.url();
+    await page.click("#Command2");
+    await waitForReport(page, before);
+
+    await page.goBack();
+    await page.waitForFunction((url) => location.href === url, repeatedUrl);
+    assert.deepEqual(await state(page), report("6", "4", asShown(cliReport("6", "4", seedOf(page)))));
+    await page.goBack();
+    await page.waitForFunction((text) => document.getElementById("Text1").value === text, linked);
+    assert.equal(page.url(), linkedUrl);
+    assert.deepEqual(await state(page), report("6", "4", linked));
+  });
+
+  test("Copy link puts the report's address on the clipboard", async () => {
+    await open();
+    await rollByClicks("2", "8");
+    await page.click("#CopyLink");
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), page.url());
+    assert.equal((await state(page)).message, "The link to this report is copied.");
+  });
+
+  test("a bad fragment gives a clear message and the start state", async () => {
+    const cases = [
+      ["#population=0&law=1&seed=1", 'the population "0" is not one of 1 to 9 or A'],
+      ["#population=B&law=1&seed=1", 'the population "B" is not one of 1 to 9 or A'],
+      ["#population=7&law=A&seed=1", 'the law level "A" is not one of 1 to 9 or A+'],
+      ["#population=7&law=0&seed=1", 'the law level "0" is not one of 1 to 9 or A+'],
+      ["#population=7&law=1&seed=18446744073709551616", 'the seed "18446744073709551616" is not a whole number from 0 to 18446744073709551615'],
+      ["#population=7&law=1&seed=-1", 'the seed "-1" is not a whole number'],
+      ["#population=7&law=1&seed=1.5", 'the seed "1.5" is not a whole number'],
+      ["#population=7&law=1&seed=%2042", 'the seed " 42" is not a whole number'],
+      ["#population=7&law=1&seed=", 'the seed "" is not a whole number'],
+      ["#population=7&law=1", "it should name a population, a law level and a seed"],
+      ["#population=7&law=1&seed=1&seed=2", "it should name a population, a law level and a seed"],
+      ["#population=7&law=1&seed=1&colour=red", "it should name a population, a law level and a seed"],
+      ["#population=%E0%A4%A&law=1&seed=1", "it should name a population, a law level and a seed"],
+      ["#<script>alert(1)</script>", "it should name a population, a law level and a seed"],
+      [`#population=7&law=1&seed=${"9".repeat(300)}`, "its address is too long"],
+    ];
+    for (const [fragment, why] of cases) {
+      await open(fragment);
+      await page.waitForFunction(() => document.getElementById("Message").textContent !== "");
+      const shown = await state(page);
+      assert.match(shown.message, new RegExp(`^This link shows no report: ${why.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}`), fragment);
+      assert.deepEqual({ ...shown, message: "" }, START, fragment);
+      assert.deepEqual(await axeViolations(), []);
+    }
+    // Input UWP clears the message and starts as ever.
+    await page.click("#Command1");
+    assert.deepEqual(await state(page), POPULATION);
+  });
+});
+
+describe("saving and printing", () => {
+  test("Save Details downloads the text box's text with CR LF line ends, one final CR LF and UTF-8", async () => {
+    await open();
+    const seed = await rollByClicks("9", "2");
+    const saved = await download("#Command3");
+    assert.deepEqual(saved, Buffer.from(`${cliReport("9", "2", seed)}\r\n`, "utf8"));
+
+    await page.fill("#Text1", "Größe: ½\nλ ✓\n");
+    assert.deepEqual(await download("#Command3"), Buffer.from("Größe: ½\r\nλ ✓\r\n\r\n", "utf8"));
+    assert.deepEqual(await state(page), { ...report("9", "2", "Größe: ½\nλ ✓\n") });
+  });
+
+  test("Print Details prints the text alone, in a monospace font, after one empty line", async () => {
+    await open();
+    const seed = await rollByClicks("4", "A+");
+    await page.evaluate(() => { window.printed = 0; window.print = () => { window.printed += 1; }; });
+    await page.click("#Command4");
+    assert.equal(await page.evaluate(() => window.printed), 1);
+    assert.deepEqual(await state(page), report("4", "A+", asShown(cliReport("4", "A+", seed))));
+
+    const pdf = join(scratch, "print.pdf");
+    writeFileSync(pdf, await page.pdf({ format: "A4" }));
+    const text = execFileSync("pdftotext", ["-layout", pdf, "-"]).toString("utf8");
+    const expected = cliReport("4", "A+", seed).split("\r\n").filter((line) => line !== "");
+    const printed = text.split("\n").map((line) => line.trim()).filter((line) => line !== "");
+    assert.deepEqual(printed.filter((line) => line !== "\f"), expected);
+    for (const control of ["Input UWP", "Repeat UWP", "Save Details", "Print Details", "Copy link", "UWP Population", "Written By"]) {
+      assert.ok(!text.includes(control), control);
+    }
+    const fonts = execFileSync("pdffonts", [pdf]).toString("utf8").split("\n").slice(2).filter(Boolean);
+    assert.ok(fonts.length > 0 && fonts.every((line) => /mono|courier/i.test(line)), fonts.join("\n"));
+    // 8 point type: the words' boxes (pdftotext -bbox) are about 8 points high.
+    const heights = [...execFileSync("pdftotext", ["-bbox", pdf, "-"]).toString("utf8")
+      .matchAll(/yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)"/g)].map((m) => Number(m[2]) - Number(m[1]));
+    assert.ok(heights.length > 0 && heights.every((h) => h > 7 && h < 10), heights.join(" "));
+    // The first line stands one line (8 points or more) below the top of the page.
+    const firstTop = Number(execFileSync("pdftotext", ["-bbox", "-l", "1", pdf, "-"]).toString("utf8").match(/<word xMin="[\d.]+" yMin="([\d.]+)"/)[1]);
+    assert.ok(firstTop >= 8 && firstTop < 16, `the first line's top is ${firstTop} pt down`);
+  });
+});
+
+describe("on a phone", () => {
+  test("at 360 px wide the lists, the report and the buttons fit the screen, large enough to tap", async () => {
+    await context.close();
+    context = await browser.newContext({ viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+    ({ page, problems } = await watchedPage(context));
+    await open();
+    await page.tap("#Command1");
+    await page.tap('#List1 option[value="8"]');
+    const before = page.url();
+    await page.tap('#List2 option[value="3"]');
+    await waitForReport(page, before);
+    assert.deepEqual(await state(page), report("8", "3", asShown(cliReport("8", "3", seedOf(page)))));
+    const layout = await page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      return {
+        scrollWidth: document.scrollingElement.scrollWidth,
+        boxes: ["List1", "List2", "Text1", "Command1", "Command2", "Command3", "Command4", "CopyLink"]
+          .map((id) => ({ id, left: box(id).left, right: box(id).right, height: box(id).height })),
+        textSize: parseFloat(getComputedStyle(document.getElementById("Text1")).fontSize),
+      };
+    });
+    assert.ok(layout.scrollWidth <= 360, `the page is ${layout.scrollWidth} px wide`);
+    for (const { id, left, right, height } of layout.boxes) {
+      assert.ok(left >= 0 && right <= 360, `${id} from ${left} to ${right}`);
+      assert.ok(height >= 44, `${id} is ${height} px high`);
+    }
+    assert.ok(layout.textSize >= 12);
+    assert.deepEqual(await axeViolations(), []);
+  });
+});
