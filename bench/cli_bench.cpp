@@ -64,13 +64,13 @@ double ProcessCpuNanoseconds() {
 
 // What mindwell-cli's run loop does for a list with one run a world, without the program around
 // it: parse nothing, write nothing; the worlds come parsed.
-double CoreNanosecondsPerWorld(const std::vector<cli::World>& worlds) {
+double CoreNanosecondsPerWorld(const std::vector<cli::WorldInputs>& worlds) {
     SeededRandomSource source(0);
     Generator generator(source);
     std::size_t reportBytes = 0;
     cli::ReportSeeds seeds(kSeed);
     const double started = ProcessCpuNanoseconds();
-    for (const cli::World& world : worlds) {
+    for (const cli::WorldInputs& world : worlds) {
         source = SeededRandomSource(seeds.Next());
         reportBytes += ComposeReportText(generator.Run(world.population, world.law)).size();
     }
@@ -107,9 +107,9 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> lines = WriteWorldList(list, kWorlds);
     std::ofstream(oneWorld) << lines.front() << '\n';
 
-    std::vector<mindwell::cli::World> worlds(lines.size());
+    std::vector<mindwell::cli::WorldInputs> worlds(lines.size());
     std::transform(lines.begin(), lines.end(), worlds.begin(), [](const std::string& line) {
-        return std::get<mindwell::cli::World>(mindwell::cli::ParseWorldLine(line));
+        return std::get<mindwell::cli::WorldInputs>(mindwell::cli::ParseWorldLine(line));
     });
 
     std::vector<double> core, text, json, textKb, jsonKb, oneTextKb, oneJsonKb;

@@ -15,17 +15,17 @@ std::string JsonString(std::string_view text) {
 
 }  // namespace
 
-void JsonLineWriter::Write(std::ostream& out, const World& world, const RunLabel& label,
+void JsonLineWriter::Write(std::ostream& out, const WorldInputs& inputs, const RunLabel& label,
                            const GeneratedRun& run) {
     const WorldProfile& profile = run.profile;
     line_.clear();
-    if (world.name) {
-        StringMember(R"({"world":)", *world.name);
+    if (inputs.name) {
+        StringMember(R"({"world":)", *inputs.name);
     } else {
         line_ += R"({"world":null)";
     }
-    FixedTextMember(R"(,"population":)", world.population);
-    FixedTextMember(R"(,"law":)", world.law);
+    FixedTextMember(R"(,"population":)", inputs.population);
+    FixedTextMember(R"(,"law":)", inputs.law);
     // A string: JSON readers hold numbers exactly only up to 2^53, seeds reach 2^64.
     StringMember(R"(,"seed":)", std::to_string(label.seed));
     NumberMember(R"(,"run":)", label.run);

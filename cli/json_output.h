@@ -17,7 +17,7 @@ namespace mindwell::cli {
 class JsonLineWriter {
 public:
     // The run's object on one line. A world name that is not UTF-8 has its bad bytes replaced.
-    void Write(std::ostream& out, const World& world, const RunLabel& label,
+    void Write(std::ostream& out, const WorldInputs& inputs, const RunLabel& label,
                const GeneratedRun& run);
 
 private:

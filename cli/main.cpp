@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "messages.h"
 #include "options.h"
 #include "report_seeds.h"
 #include "run_loop.h"
@@ -36,8 +37,8 @@ int Run(const Options& options) {
     }
     std::ifstream file(list->path, std::ios::binary);
     if (const auto reason = UnreadableReason(list->path, file)) {
-        std::cerr << "mindwell-cli: --worlds: '" << list->path << "' is not accepted: " << *reason
-                  << '\n';
+        mindwell::cli::WriteMessage(
+            std::cerr, "mindwell-cli: --worlds: '" + list->path + "' is not accepted: " + *reason);
         return 2;
     }
     const mindwell::cli::OpenWorldList input{file, list->path};
@@ -51,14 +52,14 @@ int main(int argc, char** argv) {
     const auto parsed = mindwell::cli::ParseOptions(argc, argv);
     if (const auto* help = std::get_if<mindwell::cli::Help>(&parsed)) {
         std::cout << help->text;
-        return 0;
+        return mindwell::cli::FinishOutput(std::cout, std::cerr, 0);
     }
     if (const auto* version = std::get_if<mindwell::cli::Version>(&parsed)) {
         std::cout << version->text;
-        return 0;
+        return mindwell::cli::FinishOutput(std::cout, std::cerr, 0);
     }
     if (const auto* error = std::get_if<mindwell::cli::UsageError>(&parsed)) {
-        std::cerr << "mindwell-cli: " << error->message << '\n';
+        mindwell::cli::WriteMessage(std::cerr, "mindwell-cli: " + error->message);
         return 2;
     }
     return Run(std::get<Options>(parsed));

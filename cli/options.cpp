@@ -6,6 +6,8 @@
 #include <limits>
 #include <string_view>
 
+#include "version.h"
+
 namespace mindwell::cli {
 namespace {
 
@@ -86,11 +88,11 @@ std::variant<Options, UsageError> Checked(const CLI::App& app, const Given& give
         if (const auto* reason = std::get_if<std::string>(&uwp)) {
             return UsageError{"--uwp: '" + given.uwp + "' is not accepted: " + *reason};
         }
-        options.worlds = std::get<World>(std::move(uwp));
+        options.worlds = std::get<WorldInputs>(std::move(uwp));
     } else if (app.count("--worlds") > 0) {
         options.worlds = WorldList{given.worlds};
     } else if (app.count("--population") > 0) {
-        World world;
+        WorldInputs world;
         const auto population = ParsePopulation(given.population);
         if (!population) {
             return NotAccepted("--population", given.population, "a digit code, 0 to 9 or A to G");

@@ -19,7 +19,7 @@ struct WorldList {
 };
 
 struct Options {
-    std::variant<World, WorldList> worlds;
+    std::variant<WorldInputs, WorldList> worlds;
     std::optional<std::uint64_t> seed;  // none: drawn from the clock
     std::uint64_t count = 1;            // runs per world
     Format format = Format::Text;

@@ -1,26 +1,32 @@
 #include "run_loop.h"
 
+#include <optional>
+#include <string_view>
+
 #include "json_output.h"
+#include "messages.h"
 #include "report_seeds.h"
 #include "text_output.h"
+#include "world_list_reader.h"
 #include "world_runner.h"
 
 namespace mindwell::cli {
 namespace {
 
-class ReportWriter {
+// Writes every run of each world it is given, in the options' format, each from the next seed.
+class RunsWriter {
 public:
-    ReportWriter(const Options& options, std::uint64_t firstSeed, std::ostream& out)
+    RunsWriter(const Options& options, std::uint64_t firstSeed, std::ostream& out)
         : options_(options), seeds_(firstSeed), headers_(ShowsHeaderLines(options)), out_(out) {}
 
-    void WriteRuns(const World& world) {
+    void WriteRuns(const WorldInputs& inputs) {
         for (std::uint64_t run = 1; run <= options_.count && out_; ++run) {
             const RunLabel label{seeds_.Next(), run, options_.count};
-            const GeneratedRun& generated = runner_.Run(world, label.seed);
+            const GeneratedRun& generated = runner_.Run(inputs, label.seed);
             if (options_.format == Format::Json) {
-                json_.Write(out_, world, label, generated);
+                json_.Write(out_, inputs, label, generated);
             } else {
-                WriteTextReport(out_, world, label, generated, headers_);
+                WriteTextReport(out_, inputs, label, generated, headers_);
             }
         }
     }
@@ -34,38 +40,45 @@ private:
     JsonLineWriter json_;
 };
 
+// "NAME:LINE: reason".
+void WriteLineMessage(std::ostream& err, const OpenWorldList& list, std::uint64_t number,
+                      std::string_view reason) {
+    std::string message = list.name;
+    message.append(":").append(std::to_string(number)).append(": ").append(reason);
+    WriteMessage(err, message);
+}
+
 }  // namespace
 
 int RunWorlds(const Options& options, std::uint64_t firstSeed, const OpenWorldList* worldList,
               std::ostream& out, std::ostream& err) {
-    ReportWriter writer(options, firstSeed, out);
+    RunsWriter writer(options, firstSeed, out);
     int status = 0;
-    if (const auto* world = std::get_if<World>(&options.worlds)) {
-        writer.WriteRuns(*world);
+    if (const auto* inputs = std::get_if<WorldInputs>(&options.worlds)) {
+        writer.WriteRuns(*inputs);
     } else if (worldList != nullptr) {
-        std::string line;
-        std::uint64_t lineNumber = 0;
-        while (out && std::getline(worldList->lines, line)) {
-            ++lineNumber;
-            const auto parsed = ParseWorldLine(line);
-            if (const auto* world = std::get_if<World>(&parsed)) {
-                writer.WriteRuns(*world);
+        WorldListReader reader(worldList->lines);
+        while (out) {
+            const std::optional<WorldListLine> line = reader.Next();
+            if (!line) break;
+            if (line->tooLong) {
+                WriteLineMessage(err, *worldList, line->number,
+                                 "the line is too long: more than " +
+                                     std::to_string(kMaxWorldLineLength) +
+                                     " bytes, where a world line is a name and a UWP");
+                status = 1;
+                continue;
+            }
+            const auto parsed = ParseWorldLine(line->text);
+            if (const auto* inputs = std::get_if<WorldInputs>(&parsed)) {
+                writer.WriteRuns(*inputs);
             } else if (const auto* bad = std::get_if<BadLine>(&parsed)) {
-                err << worldList->name << ':' << lineNumber << ": " << bad->reason << '\n';
+                WriteLineMessage(err, *worldList, line->number, bad->reason);
                 status = 1;
             }
         }
-        if (worldList->lines.bad()) {
-            err << "mindwell-cli: cannot read " << worldList->name << '\n';
-            status = 1;
-        }
     }
-    out.flush();
-    if (!out) {
-        err << "mindwell-cli: cannot write the output\n";
-        return 1;
-    }
-    return status;
+    return FinishOutput(out, err, status);
 }
 
 }  // namespace mindwell::cli

@@ -18,7 +18,8 @@ struct OpenWorldList {
 };
 
 // Writes the reports to `out` and each bad line to `err` as "NAME:LINE: reason". Returns the
-// exit status: 0, or 1 when a line had no UWP or the output could not be written.
+// exit status: 0, or 1 when a line had no UWP or was too long, or the output could not be
+// written.
 int RunWorlds(const Options& options, std::uint64_t firstSeed, const OpenWorldList* worldList,
               std::ostream& out, std::ostream& err);
 

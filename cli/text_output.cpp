@@ -3,29 +3,29 @@
 namespace mindwell::cli {
 
 bool ShowsHeaderLines(const Options& options) {
-    const bool oneWorld = std::holds_alternative<World>(options.worlds);
+    const bool oneWorld = std::holds_alternative<WorldInputs>(options.worlds);
     return !(oneWorld && options.count == 1 && options.seed.has_value());
 }
 
-std::string HeaderLine(const World& world, const RunLabel& label) {
+std::string HeaderLine(const WorldInputs& inputs, const RunLabel& label) {
     // Appended piece by piece into one string: this runs once a report, for lists of any length.
     std::string line;
     line.reserve(128);  // room for the usual header, so it is made with one allocation
     line += "# ";
-    if (world.name) line.append(*world.name).append(", ");
-    if (world.uwp) line.append("UWP ").append(*world.uwp).append(" (");
-    line.append("population ").append(world.population).append(", law ").append(world.law);
-    if (world.uwp) line.append(")");
+    if (inputs.name) line.append(*inputs.name).append(", ");
+    if (inputs.uwp) line.append("UWP ").append(*inputs.uwp).append(" (");
+    line.append("population ").append(inputs.population).append(", law ").append(inputs.law);
+    if (inputs.uwp) line.append(")");
     line.append(", run ").append(std::to_string(label.run));
     line.append(" of ").append(std::to_string(label.count));
     line.append(", seed ").append(std::to_string(label.seed));
     return line;
 }
 
-void WriteTextReport(std::ostream& out, const World& world, const RunLabel& label,
+void WriteTextReport(std::ostream& out, const WorldInputs& inputs, const RunLabel& label,
                      const GeneratedRun& run, bool withHeader) {
     // The header ends as the report's lines do, so the whole output keeps one line end.
-    if (withHeader) out << HeaderLine(world, label) << "\r\n";
+    if (withHeader) out << HeaderLine(inputs, label) << "\r\n";
     out << run.report;
 }
 

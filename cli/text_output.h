@@ -14,9 +14,9 @@ namespace mindwell::cli {
 bool ShowsHeaderLines(const Options& options);
 
 // "# Regina, UWP A788899-C (population 8, law 9), run 1 of 3, seed 42", without its line end.
-std::string HeaderLine(const World& world, const RunLabel& label);
+std::string HeaderLine(const WorldInputs& inputs, const RunLabel& label);
 
-void WriteTextReport(std::ostream& out, const World& world, const RunLabel& label,
+void WriteTextReport(std::ostream& out, const WorldInputs& inputs, const RunLabel& label,
                      const GeneratedRun& run, bool withHeader);
 
 }  // namespace mindwell::cli

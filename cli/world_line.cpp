@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "world_profile.h"
+#include "digit_codes.h"
 
 namespace mindwell::cli {
 namespace {
@@ -63,7 +63,7 @@ std::optional<std::string> ParseLaw(std::string_view text) {
     return upper;
 }
 
-std::variant<World, std::string> ParseUwp(std::string_view word) {
+std::variant<WorldInputs, std::string> ParseUwp(std::string_view word) {
     if (word.size() != kUwpLength) {
         return "a UWP has 9 characters, such as A788899-C, not " + std::to_string(word.size());
     }
@@ -84,15 +84,16 @@ std::variant<World, std::string> ParseUwp(std::string_view word) {
         return "its tech level is " + Quoted(word[kUwpLength - 1]) + ", not " +
                std::string(kDigitCodesAccepted);
     }
-    World world;
+    WorldInputs world;
     world.uwp = upper;
     world.population = upper.substr(4, 1);
     world.law = ParseLaw(upper.substr(6, 1)).value_or("");
     return world;
 }
 
-std::variant<SkippedLine, World, BadLine> ParseWorldLine(std::string_view line) {
-    if (Trimmed(line).empty() || line.front() == '#') return SkippedLine{};
+std::variant<SkippedLine, WorldInputs, BadLine> ParseWorldLine(std::string_view line) {
+    const std::string_view trimmed = Trimmed(line);
+    if (trimmed.empty() || trimmed.front() == '#') return SkippedLine{};
 
     std::optional<std::string_view> nearMiss;
     std::size_t start = line.find_first_not_of(kWhitespace);
@@ -103,7 +104,7 @@ std::variant<SkippedLine, World, BadLine> ParseWorldLine(std::string_view line) 
         // of composing why they are not.
         if (LooksLikeUwp(word)) {
             auto parsed = ParseUwp(word);
-            if (auto* world = std::get_if<World>(&parsed)) {
+            if (auto* world = std::get_if<WorldInputs>(&parsed)) {
                 const std::string_view name = Trimmed(line.substr(0, start));
                 if (!name.empty()) world->name = std::string(name);
                 return std::move(*world);

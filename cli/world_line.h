@@ -9,13 +9,13 @@
 
 namespace mindwell::cli {
 
-// One world as the generator takes it, with what the user called it.
-struct World {
+// The two inputs of one world as the generator takes them, with what the user called the world.
+struct WorldInputs {
     std::optional<std::string> name;  // from a world list, when the line names the world
     std::optional<std::string> uwp;   // upper-cased, when the world was given by its UWP
     std::string population;           // a digit code, "0" to "G"
     std::string law;                  // "0" to "9" or "A+"
-    friend bool operator==(const World&, const World&) = default;
+    friend bool operator==(const WorldInputs&, const WorldInputs&) = default;
 };
 
 // A digit code in either case, upper-cased; nothing for anything else.
@@ -26,7 +26,7 @@ std::optional<std::string> ParseLaw(std::string_view text);
 // A starport letter, six digit codes, "-" and a tech-level digit code, in either case, such as
 // "A788899-C": population is the fifth character, law level the seventh. Gives the world, or
 // why the word is not a UWP.
-std::variant<World, std::string> ParseUwp(std::string_view word);
+std::variant<WorldInputs, std::string> ParseUwp(std::string_view word);
 
 struct SkippedLine {
     friend bool operator==(const SkippedLine&, const SkippedLine&) = default;
@@ -35,8 +35,9 @@ struct BadLine {
     std::string reason;
     friend bool operator==(const BadLine&, const BadLine&) = default;
 };
-// A line of a world list: blank lines and lines starting with "#" are skipped; otherwise the
+// A line of a world list: blank lines and lines whose first character after any blanks is "#"
+// are skipped; otherwise the
 // first word that is a UWP gives the world and what stands before it, trimmed, its name.
-std::variant<SkippedLine, World, BadLine> ParseWorldLine(std::string_view line);
+std::variant<SkippedLine, WorldInputs, BadLine> ParseWorldLine(std::string_view line);
 
 }  // namespace mindwell::cli

@@ -8,10 +8,10 @@ WorldRunner::WorldRunner() {
     generator_.setDrawObserver([this](const DrawRecord& draw) { run_.rolls.push_back(draw); });
 }
 
-const GeneratedRun& WorldRunner::Run(const World& world, std::uint64_t seed) {
+const GeneratedRun& WorldRunner::Run(const WorldInputs& inputs, std::uint64_t seed) {
     source_ = SeededRandomSource(seed);
     run_.rolls.clear();
-    run_.report = ComposeReportText(generator_.Run(world.population, world.law));
+    run_.report = ComposeReportText(generator_.Run(inputs.population, inputs.law));
     return run_;
 }
 

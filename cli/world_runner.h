@@ -32,7 +32,7 @@ public:
     WorldRunner& operator=(const WorldRunner&) = delete;
 
     // Valid until the next call.
-    const GeneratedRun& Run(const World& world, std::uint64_t seed);
+    const GeneratedRun& Run(const WorldInputs& inputs, std::uint64_t seed);
 
 private:
     SeededRandomSource source_{0};

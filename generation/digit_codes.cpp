@@ -1,8 +1,6 @@
-// Digit codes: one character standing for 0 to 16, "0" to "9" then "A" to "G".
-#include <array>
-#include <string_view>
+#include "digit_codes.h"
 
-#include "generator.h"
+#include <array>
 
 namespace mindwell {
 namespace {
@@ -22,29 +20,9 @@ std::optional<Number> DigitCodeNumber(std::string_view text) {
     return std::nullopt;
 }
 
-// At most one code can match, so looking the text up gives what trying the table in order gives.
-void Generator::ConversionA() {
-    if (const std::optional<Number> number = DigitCodeNumber(world_.ConversionDigit)) {
-        world_.ConversionNumber = *number;
-    }
-}
-
-void Generator::ConversionB() {
-    const Number number = world_.ConversionNumber;
-    if (number >= 0 && number < static_cast<Number>(kDigitCodes.size())) {
-        world_.ConversionDigit = kDigitCodes[static_cast<std::size_t>(number)];
-    }
-}
-
-void Generator::ClampToDigit(Number& field) {
-    if (field < 0) {
-        field = 0;
-    }
-    if (field > 10) {
-        field = 10;
-    }
-    world_.ConversionNumber = field;
-    ConversionB();
+std::optional<std::string_view> DigitCode(Number number) {
+    if (number < 0 || number >= static_cast<Number>(kDigitCodes.size())) return std::nullopt;
+    return kDigitCodes[static_cast<std::size_t>(number)];
 }
 
 }  // namespace mindwell

@@ -1,5 +1,7 @@
 // The generator: one WorldProfile and the procedures of a run, which take no arguments and
-// exchange their values through the profile's fields, in the order the rules give.
+// exchange their values through the profile's fields, in the order the rules give. Every
+// procedure is in generator.cpp; the tables and pure functions of each rule are in
+// digit_codes.h, attitude_rules.h, presence_rules.h and institute_rules.h.
 #pragma once
 
 #include <functional>

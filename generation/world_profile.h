@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -87,10 +86,16 @@ struct WorldProfile {
 };
 
 // "Commercial", "Educational", "Government", "SecretSociety".
-std::string_view KindName(InstitutionKind kind);
+constexpr std::string_view KindName(InstitutionKind kind) {
+    constexpr std::array<std::string_view, 4> kNames{"Commercial", "Educational", "Government",
+                                                     "SecretSociety"};
+    return kNames[static_cast<std::size_t>(kind)];
+}
+
 // "TP", "CL", "AW", "TK", "TL".
-std::string_view DepartmentCode(Department department);
-// The number 0 to 16 that a digit code stands for; nothing for any other text.
-std::optional<Number> DigitCodeNumber(std::string_view text);
+constexpr std::string_view DepartmentCode(Department department) {
+    constexpr std::array<std::string_view, 5> kCodes{"TP", "CL", "AW", "TK", "TL"};
+    return kCodes[static_cast<std::size_t>(department)];
+}
 
 }  // namespace mindwell

@@ -1,6 +1,7 @@
 #include "cli_process.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,9 +82,11 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input,
         _exit(127);
     }
     int status = 0;
-    if (waitpid(child, &status, 0) != child) throw std::runtime_error("waitpid failed");
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child) throw std::runtime_error("wait4 failed");
 
     CliResult result;
+    result.peakKib = usage.ru_maxrss;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     if (stdoutPath == nullptr) result.out = ReadAll(out);
     result.err = ReadAll(err);

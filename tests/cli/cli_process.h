@@ -11,6 +11,7 @@ struct CliResult {
     int status = -1;  // the exit status, or 128 plus the signal that ended it
     std::string out;
     std::string err;
+    long peakKib = 0;  // the child's peak resident memory
 };
 
 // Without `stdoutPath` standard output is captured; with it, it goes to that file instead.

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,6 +17,7 @@
 #include "report_text.h"
 #include "run_report.h"
 #include "scripted_random_source.h"
+#include "version.h"
 
 namespace mindwell::cli {
 namespace {
@@ -246,9 +249,131 @@ TEST(CliEndToEndTest, ABadOptionWritesOneLineToStandardErrorAndNothingElse) {
 }
 
 TEST(CliEndToEndTest, OutputThatCannotBeWrittenIsAFailure) {
-    const auto result = RunCli({"--uwp", "A788899-C", "--count", "5"}, "", "/dev/full");
+    const std::vector<std::string> cases[] = {
+        {"--uwp", "A788899-C", "--count", "5"},
+        {"--worlds", "-", "--format", "json"},
+        {"--help"},
+        {"--version"},
+    };
+    for (const auto& args : cases) {
+        const auto result = RunCli(args, "Regina A788899-C\n", "/dev/full");
+        EXPECT_EQ(result.status, 1) << args[0];
+        EXPECT_EQ(result.err, "mindwell-cli: cannot write the output\n") << args[0];
+    }
+}
+
+TEST(CliEndToEndTest, AWorldListEndsLinesAsAnyEditorDoesAndSkipsMarksAndComments) {
+    struct Case {
+        const char* name;
+        std::string list;
+        std::vector<std::string> headers;  // without their runs and seeds
+        std::string err;
+    };
+    const std::string regina = "# Regina, UWP A788899-C (population 8, law 9)";
+    const std::string efate = "# Efate, UWP A646930-D (population 9, law 0)";
+    const std::string unnamed = "# UWP B565776-9 (population 7, law 6)";
+    const std::string noUwp = ": no UWP on the line; a UWP is a word such as A788899-C\n";
+    const Case cases[] = {
+        {"CR alone", "Regina A788899-C\rEfate A646930-D\r", {regina, efate}, ""},
+        {"CR, LF and CR LF mixed",
+         "Regina A788899-C\r\nEfate A646930-D\nB565776-9\r",
+         {regina, efate, unnamed},
+         ""},
+        {"lines counted at CR",
+         "Lost\rRegina A788899-C\rGone\r",
+         {regina},
+         "standard input:1" + noUwp + "standard input:3" + noUwp},
+        {"byte-order mark before a comment",
+         "\xEF\xBB\xBF# sector\nRegina A788899-C\n",
+         {regina},
+         ""},
+        {"byte-order mark before a name", "\xEF\xBB\xBFRegina A788899-C\r\n", {regina}, ""},
+        {"indented comments",
+         "   # old: Regina A788899-C\n\t#Efate A646930-D\n \t # note\nB565776-9\n",
+         {unnamed},
+         ""},
+        {"a line too long, then others",
+         "Regina A788899-C\n" + std::string(5000, 'x') + "\nEfate A646930-D",
+         {regina, efate},
+         "standard input:2: the line is too long: more than 4096 bytes, where a world line is a "
+         "name and a UWP\n"},
+    };
+    for (const Case& c : cases) {
+        const auto result = RunCli({"--worlds", "-", "--seed", "1"}, c.list);
+        EXPECT_EQ(result.status, c.err.empty() ? 0 : 1) << c.name;
+        EXPECT_EQ(result.err, c.err) << c.name;
+        std::vector<std::string> headers;
+        for (const TextReport& report : SplitTextOutput(result.out)) {
+            headers.push_back(report.header.substr(0, report.header.find(", run ")));
+        }
+        EXPECT_EQ(headers, c.headers) << c.name;
+    }
+}
+
+TEST(CliEndToEndTest, OutsideTextInAMessageReachesTheTerminalEscaped) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string list;
+        std::string err;  // after "mindwell-cli: " or "standard input:1: "
+    };
+    const std::string notUwp = "' is not a UWP: its ";
+    const Case cases[] = {
+        {"a word that clears the screen",
+         {"--worlds", "-"},
+         "X \x1B[2J\x1B[H-C\n",
+         "standard input:1: '\\u001B[2J\\u001B[H-C" + notUwp +
+             "first character, the starport, is byte 0x1B, not a letter\n"},
+        {"a word with a byte outside UTF-8",
+         {"--worlds", "-"},
+         "Far A78889\xE9-C\n",
+         "standard input:1: 'A78889\\xE9-C" + notUwp +
+             "character 7 is byte 0xE9, not a digit code (0 to 9 or A to G)\n"},
+        {"a word that turns the text around",
+         {"--worlds", "-"},
+         "A7\xE2\x80\xAE"
+         "99-C\n",
+         "standard input:1: 'A7\\u202E99-C" + notUwp +
+             "character 3 is byte 0xE2, not a digit code (0 to 9 or A to G)\n"},
+        {"an option's value",
+         {"--population", "\x1B]0;owned\x07", "--law", "1"},
+         "",
+         "mindwell-cli: --population: '\\u001B]0;owned\\u0007' is not accepted; give a digit "
+         "code, 0 to 9 or A to G\n"},
+        {"a UWP's value",
+         {"--uwp", "\x1B[2J\x1B[H-C"},
+         "",
+         "mindwell-cli: --uwp: '\\u001B[2J\\u001B[H-C' is not accepted: its first character, the "
+         "starport, is byte 0x1B, not a letter\n"},
+        {"an unknown option", {"--uwp", "A788899-C", "--\x1B[2J"}, "", "\\u001B[2J"},
+        {"a file name",
+         {"--worlds", "/no/such/\x1B[2J.txt"},
+         "",
+         "mindwell-cli: --worlds: '/no/such/\\u001B[2J.txt' is not accepted: No such file or "
+         "directory\n"},
+    };
+    for (const Case& c : cases) {
+        const auto result = RunCli(c.args, c.list);
+        EXPECT_NE(result.err.find(c.err), std::string::npos) << c.name << ": " << result.err;
+        for (const char byte : result.err.substr(0, result.err.size() - 1)) {
+            EXPECT_TRUE(byte >= ' ' && byte <= '~') << c.name << ": " << result.err;
+        }
+    }
+}
+
+TEST(CliEndToEndTest, ALineWithoutEndNeedsNoMoreMemoryThanAShortOne) {
+    // 100 MB of NUL bytes with no line end, from a sparse file, then a world.
+    const std::string path = TemporaryFile("endless.txt", "");
+    std::filesystem::resize_file(path, 100U << 20U);
+    std::ofstream(path, std::ios::binary | std::ios::app) << "\nRegina A788899-C\n";
+    const auto result = RunCli({"--worlds", path, "--seed", "1"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "mindwell-cli: cannot write the output\n");
+    EXPECT_EQ(result.err, path +
+                              ":1: the line is too long: more than 4096 bytes, where a world "
+                              "line is a name and a UWP\n");
+    EXPECT_EQ(SplitTextOutput(result.out).size(), 1U);
+    // The program itself takes a few megabytes, under the sanitizers some tens.
+    EXPECT_LT(result.peakKib, 64L << 10U);
 }
 
 TEST(CliEndToEndTest, HelpGoesToStandardOutput) {

@@ -32,7 +32,7 @@ TEST_F(JsonOutputTest, HoldsTheRunInTheDocumentedShape) {
         rolls.push_back(DrawRecord{drawn[i].n, drawn[i].value, purposes[i]});
     }
     const GeneratedRun run{world, rolls, report};
-    const World named{"Regina", "A777759-C", "7", "5"};
+    const WorldInputs named{"Regina", "A777759-C", "7", "5"};
 
     std::ostringstream out;
     JsonLineWriter().Write(out, named, RunLabel{18446744073709551615ULL, 2, 3}, run);
@@ -69,7 +69,8 @@ TEST_F(JsonOutputTest, WritesOneLineThatAnyReaderTakesEvenForANameThatIsNotUtf8)
     const GeneratedRun run{world, {}, report};
     std::ostringstream out;
 
-    JsonLineWriter().Write(out, World{"Caf\xE9", std::nullopt, "7", "5"}, RunLabel{1, 1, 1}, run);
+    JsonLineWriter().Write(out, WorldInputs{"Caf\xE9", std::nullopt, "7", "5"}, RunLabel{1, 1, 1},
+                           run);
 
     const std::string line = out.str();
     ASSERT_EQ(line.find('\n'), line.size() - 1);
@@ -80,8 +81,8 @@ TEST_F(JsonOutputTest, WritesOneLineThatAnyReaderTakesEvenForANameThatIsNotUtf8)
 
 // One writer serves every run of an invocation: what it keeps from a run must not show in the next.
 TEST_F(JsonOutputTest, AWriterUsedBeforeWritesEachRunAsAFreshOneWould) {
-    const World named{"Regina", "A777759-C", "7", "5"};
-    const World unnamed{std::nullopt, std::nullopt, "3", "A+"};
+    const WorldInputs named{"Regina", "A777759-C", "7", "5"};
+    const WorldInputs unnamed{std::nullopt, std::nullopt, "3", "A+"};
     JsonLineWriter used;
     std::ostringstream discarded;
     const std::string twoInstitutes = Run("7", "5", kTwoInstitutes);

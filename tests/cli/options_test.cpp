@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "text_output.h"
+#include "version.h"
 
 namespace mindwell::cli {
 namespace {
@@ -16,8 +17,8 @@ std::variant<Options, Help, Version, UsageError> Parse(std::vector<const char*> 
     return ParseOptions(static_cast<int>(args.size()), args.data());
 }
 
-World OneWorld(const char* population, const char* law) {
-    return World{std::nullopt, std::nullopt, population, law};
+WorldInputs OneWorld(const char* population, const char* law) {
+    return WorldInputs{std::nullopt, std::nullopt, population, law};
 }
 
 TEST(ParseOptionsTest, ReadsEveryOption) {
@@ -30,7 +31,8 @@ TEST(ParseOptionsTest, ReadsEveryOption) {
          {OneWorld("7", "A+"), std::nullopt, 1, Format::Text}},
         {{"--law=c", "--population=g"}, {OneWorld("G", "A+"), std::nullopt, 1, Format::Text}},
         {{"--uwp", "a788899-c", "--seed", "18446744073709551615", "--count", "3"},
-         {World{std::nullopt, "A788899-C", "8", "9"}, 18446744073709551615ULL, 3, Format::Text}},
+         {WorldInputs{std::nullopt, "A788899-C", "8", "9"}, 18446744073709551615ULL, 3,
+          Format::Text}},
         {{"--worlds", "-", "--format", "json", "--seed", "007"},
          {WorldList{"-"}, 7, 1, Format::Json}},
         {{"--worlds", "sector.txt", "--format", "text", "--seed", "0"},

@@ -60,9 +60,9 @@ TEST(ParseUwpTest, ReadsPopulationAndLawFromTheirPlaces) {
     };
     for (const Case& c : cases) {
         const auto parsed = ParseUwp(c.word);
-        ASSERT_TRUE(std::holds_alternative<World>(parsed)) << c.word;
-        const World expected{std::nullopt, c.uwp, c.population, c.law};
-        EXPECT_EQ(std::get<World>(parsed), expected) << c.word;
+        ASSERT_TRUE(std::holds_alternative<WorldInputs>(parsed)) << c.word;
+        const WorldInputs expected{std::nullopt, c.uwp, c.population, c.law};
+        EXPECT_EQ(std::get<WorldInputs>(parsed), expected) << c.word;
     }
 }
 
@@ -90,8 +90,11 @@ TEST(ParseUwpTest, SaysWhichCharacterIsWrong) {
 }
 
 TEST(ParseWorldLineTest, SkipsBlankAndCommentLines) {
-    for (const char* line : {"", " ", "\t \r", "\r", "#", "# Regina A788899-C", "#A788899-C"}) {
-        EXPECT_EQ(ParseWorldLine(line), (std::variant<SkippedLine, World, BadLine>(SkippedLine{})))
+    for (const char* line :
+         {"", " ", "\t \r", "\r", "#", "# Regina A788899-C", "#A788899-C", " # indented comment",
+          "\t#Regina A788899-C", "   # old: Regina A788899-C"}) {
+        EXPECT_EQ(ParseWorldLine(line),
+                  (std::variant<SkippedLine, WorldInputs, BadLine>(SkippedLine{})))
             << '"' << line << '"';
     }
 }
@@ -111,13 +114,13 @@ TEST(ParseWorldLineTest, NamesTheWorldByWhatStandsBeforeItsUwp) {
         // The first UWP-shaped word wins, even when a later one is also a UWP.
         {"Twin B123456-7 A788899-C", "Twin", "B123456-7"},
         {"Far A78H899-C B123456-7", "Far A78H899-C", "B123456-7"},
-        // "#" only starts a comment as the first character of the line.
+        // "#" only starts a comment as the first character after any blanks.
         {"Hash # A788899-C", "Hash #", "A788899-C"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseWorldLine(c.line);
-        ASSERT_TRUE(std::holds_alternative<World>(parsed)) << c.line;
-        const auto& world = std::get<World>(parsed);
+        ASSERT_TRUE(std::holds_alternative<WorldInputs>(parsed)) << c.line;
+        const auto& world = std::get<WorldInputs>(parsed);
         EXPECT_EQ(world.name, c.name) << c.line;
         EXPECT_EQ(world.uwp, c.uwp) << c.line;
     }
@@ -131,14 +134,13 @@ TEST(ParseWorldLineTest, GivesTheReasonWhenThereIsNoUwp) {
     const Case cases[] = {
         {"Regina", "no UWP on the line; a UWP is a word such as A788899-C"},
         {"Regina A788899C", "no UWP on the line; a UWP is a word such as A788899-C"},
-        {" # indented comment", "no UWP on the line; a UWP is a word such as A788899-C"},
         {"Regina A78H899-C Ri",
          "'A78H899-C' is not a UWP: its character 4 is 'H', not a digit code (0 to 9 or A to G)"},
         {"Regina A788899-C-", "no UWP on the line; a UWP is a word such as A788899-C"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseWorldLine(c.line),
-                  (std::variant<SkippedLine, World, BadLine>(BadLine{c.reason})))
+                  (std::variant<SkippedLine, WorldInputs, BadLine>(BadLine{c.reason})))
             << c.line;
     }
 }

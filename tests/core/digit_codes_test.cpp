@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "digit_codes.h"
 #include "generator.h"
 #include "procedure_door.h"
 #include "seeded_random_source.h"

@@ -1,0 +1,74 @@
+// Text from outside in a message: shown as it is when a terminal only shows it, escaped when a
+// terminal would act on it or it is not well-formed UTF-8.
+#include "messages.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace mindwell::cli {
+namespace {
+
+TEST(ShownSafelyTest, EscapesControlsAndBytesOutsideUtf8AndKeepsTheRest) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"plain", "Regina A788899-C", "Regina A788899-C"},
+        {"UTF-8 names", "Caf\xC3\xA9 \xE6\x9D\xB1 \xF0\x9F\x9A\x80",
+         "Caf\xC3\xA9 \xE6\x9D\xB1 \xF0\x9F\x9A\x80"},
+        {"a screen-clearing escape", "X \x1B[2J\x1B[H-C", "X \\u001B[2J\\u001B[H-C"},
+        {"C0 controls", std::string("\t\r\n\a\b\0", 6),
+         "\\u0009\\u000D\\u000A\\u0007\\u0008\\u0000"},
+        {"DEL", "a\x7F", "a\\u007F"},
+        {"C1 CSI in UTF-8",
+         "\xC2\x9B"
+         "2J",
+         "\\u009B2J"},
+        {"C1 CSI as one byte",
+         "\x9B"
+         "2J",
+         "\\x9B2J"},
+        {"bidirectional override",
+         "abc\xE2\x80\xAE"
+         "def",
+         "abc\\u202Edef"},
+        {"bidirectional isolate", "\xE2\x81\xA6x", "\\u2066x"},
+        {"line separator",
+         "a\xE2\x80\xA8"
+         "b",
+         "a\\u2028b"},
+        {"Latin-1", "Caf\xE9", "Caf\\xE9"},
+        {"truncated sequence", "\xE6\x9D", "\\xE6\\x9D"},
+        {"overlong slash", "\xC0\xAF", "\\xC0\\xAF"},
+        {"overlong three bytes", "\xE0\x80\xAF", "\\xE0\\x80\\xAF"},
+        {"surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+        {"stray continuation",
+         "\x80"
+         "a",
+         "\\x80a"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShownSafely(c.text), c.shown) << c.name;
+    }
+}
+
+TEST(FinishOutputTest, KeepsTheStatusOnlyWhenEverythingWasWritten) {
+    std::ostringstream written;
+    std::ostringstream failed;
+    failed.setstate(std::ios::badbit);
+    for (const int status : {0, 1}) {
+        std::ostringstream err;
+        EXPECT_EQ(FinishOutput(written, err, status), status);
+        EXPECT_EQ(err.str(), "");
+        EXPECT_EQ(FinishOutput(failed, err, status), 1);
+        EXPECT_EQ(err.str(), "mindwell-cli: cannot write the output\n");
+    }
+}
+
+}  // namespace
+}  // namespace mindwell::cli
