@@ -19,4 +19,6 @@ build_and_test() {
 build_and_test build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 scripts/test-package.sh build
 scripts/check-quality.sh build
+# The page in headless Chromium, its reports checked against the mindwell-cli just built.
+scripts/test-web.sh build/cli/mindwell-cli
 build_and_test build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMINDWELL_SANITIZE=ON -DMINDWELL_BENCH=OFF

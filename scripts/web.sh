@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds Mindwell's page into build-web/web/, a folder any static host can serve as it is, and
+# serves it on http://localhost:8080/ until stopped (Ctrl+C). With --build-only it builds and
+# stops there. Installs what it needs first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/packages.sh
+
+ensure_packages_for web
+
+# Debian's em++ runs its JavaScript optimizer with whichever node is first on the PATH; this
+# finds Debian's acorn for it when that node is not Debian's.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+build=build-web
+emcmake cmake -S web -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build"
+
+[ "${1:-}" = --build-only ] && exit 0
+port=${PORT:-8080}
+echo "Mindwell's page: http://localhost:$port/ (Ctrl+C stops it)"
+exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$build/web"
