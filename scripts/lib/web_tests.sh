@@ -1,0 +1,11 @@
+# shellcheck shell=bash
+# What the page's tests and screenshots need: its packages, the page built, and the test
+# libraries installed by npm as tests/web/package-lock.json has them, with npm's cache in the
+# build folder. Sourced from the repository's root after scripts/lib/packages.sh.
+prepare_web_tests() {
+    ensure_packages_for web_test
+    # Node.js from some sources brings its own npm, which Debian's npm package would conflict with.
+    command -v npm >/dev/null || ensure_packages npm
+    scripts/web.sh --build-only
+    (cd tests/web && npm_config_cache="$PWD/../../build-web/npm-cache" npm ci --no-audit --no-fund --loglevel=error)
+}

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Retakes the README's pictures of the page: docs/web-desktop.png and docs/web-phone.png (360 px
+# wide), each showing the report of population 7, law level A+ and seed 42, in headless Chromium.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/packages.sh
+source scripts/lib/web_tests.sh
+
+prepare_web_tests
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+HOME=$home CHROMIUM=$(command -v chromium) node tests/web/screenshots.js "$PWD/docs"

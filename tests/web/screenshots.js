@@ -1,0 +1,29 @@
+// The README's pictures of the page, on a desktop and on a phone 360 px wide, showing one report.
+// Usage: node screenshots.js OUTPUT_FOLDER
+import { join } from "node:path";
+
+import { launchBrowser } from "./support/browser.js";
+import { servePage } from "./support/server.js";
+import { PAGE_DIR } from "./support/page_state.js";
+
+const folder = process.argv[2];
+const SCREENS = [
+  { file: "web-desktop.png", fullPage: false, options: { viewport: { width: 1000, height: 620 } } },
+  { file: "web-phone.png", fullPage: true, options: { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 1 } },
+];
+
+const server = await servePage(PAGE_DIR);
+const browser = await launchBrowser();
+try {
+  for (const { file, fullPage, options } of SCREENS) {
+    const context = await browser.newContext(options);
+    const page = await context.newPage();
+    await page.goto(`${server.url}#population=7&law=A%2B&seed=42`);
+    await page.waitForSelector('main[aria-busy="false"]');
+    await page.screenshot({ path: join(folder, file), fullPage });
+    await context.close();
+  }
+} finally {
+  await browser.close();
+  await server.close();
+}
