@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "version.h"
+#include "world_list_reader.h"
 
 namespace mindwell::cli {
 namespace {
@@ -21,9 +22,12 @@ constexpr std::string_view kFooter = R"(Worlds (give one of the three):
   --uwp UWP                a starport letter, six digit codes, '-' and a tech-level digit code,
                            such as A788899-C: population is the 5th character, law the 7th.
   --worlds FILE            one world per line: its name, then its UWP (the first word shaped
-                           like one); words after the UWP are ignored. Blank lines and lines
-                           starting with '#' are skipped. A line without a UWP is reported on
-                           standard error as FILE:LINE: reason, and the rest goes on.
+                           like one); words after the UWP are ignored. Lines end in LF, CR LF
+                           or CR alone, and a UTF-8 byte-order mark at the start is skipped.
+                           Blank lines and lines whose first character after any blanks is '#'
+                           are skipped. A line without a UWP, or longer than 4096 bytes, is
+                           reported on standard error as FILE:LINE: reason, and the rest goes
+                           on.
 
 Seeds:
   Every report has a seed of its own. The first report's seed is --seed N (0 to 2^64 - 1),
@@ -44,14 +48,18 @@ Output:
   Output is written as each line is read, so a list of any length needs little memory.
 
 Exit status:
-  0 success; 1 a world line had no UWP, or the output could not be written; 2 a bad option or
-  value, reported in one line on standard error with nothing on standard output.
+  0 success; 1 a world line had no UWP or was too long, or the output (the help and the
+  version too) could not be written; 2 a bad option or value, reported in one line on standard
+  error with nothing on standard output. Outside text in a message, such as a line's words or
+  a file name, has its control characters and bytes outside UTF-8 escaped.
 
 Examples:
   mindwell-cli --population 7 --law A+ --seed 42
   mindwell-cli --uwp A788899-C --count 3 --format json
   mindwell-cli --worlds sector.txt --seed 1 > reports.txt
   printf 'Regina A788899-C\n' | mindwell-cli --worlds -)";
+
+static_assert(kMaxWorldLineLength == 4096, "the footer names the longest world line");
 
 constexpr std::string_view kSeedsAccepted = "a whole number from 0 to 18446744073709551615";
 constexpr std::string_view kCountsAccepted = "a whole number from 1 to 18446744073709551615";
