@@ -12,6 +12,7 @@ clang-format --dry-run -Werror "${sources[@]}"
 
 echo "cppcheck"
 cppcheck --project="$build/compile_commands.json" -i "$build" --library=googletest --library=qt \
+    --library=scripts/cppcheck-moc.cfg \
     --enable=warning,performance,portability,style --inline-suppr --suppress=missingIncludeSystem \
     --error-exitcode=1 --quiet
 
