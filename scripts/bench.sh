@@ -47,3 +47,9 @@ for platform in offscreen xcb; do
         "$(realpath "$build/ui/mindwell")" "$bench_dir/empty_window" "$bench_dir/first_paint_probe.so" "$label" 21
     QT_QPA_PLATFORM=$platform DISPLAY=":$display" "$build/bench/window_click_bench" "$label" 10000
 done
+
+# The page (bench/web): its size, its load and a click, each beside a minimal page with the same
+# controls, in headless Chromium; the browser's home is the runtime folder removed on the way out.
+source scripts/lib/web_tests.sh
+prepare_web_tests >/dev/null
+HOME=$XDG_RUNTIME_DIR node bench/web/web_bench.js build-web/web 15
