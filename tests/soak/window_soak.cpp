@@ -1,7 +1,8 @@
-#include "window_soak.h"
-
+// Thousands of "Input UWP", list choices and "Repeat UWP" in the real window, with the heap
+// measured after a warm-up and at the end: a run must not leave anything behind.
 #include <QApplication>
 #include <QListWidget>
+#include <QObject>
 #include <QPushButton>
 #include <QTest>
 
@@ -11,11 +12,20 @@
 
 #include "form1.h"
 #include "heap_in_use.h"
+#include "private_home.h"
 #include "scripted_dialogs.h"
 #include "scripted_printing.h"
 #include "seeded_random_source.h"
 
 namespace mindwell {
+
+class WindowSoak : public QObject {
+    Q_OBJECT
+
+private slots:
+    void heapStaysFlatAcrossRuns();
+};
+
 namespace {
 
 int CyclesFromEnvironment() {
@@ -52,6 +62,8 @@ void Cycle(Form1& window, int cycle) {
 }  // namespace
 
 void WindowSoak::heapStaysFlatAcrossRuns() {
+    const QString outside = testing::OutsidePrivateHome();
+    QVERIFY2(outside.isEmpty(), qPrintable(outside));
     SeededRandomSource source(2026);
     ScriptedDialogs dialogs;
     ScriptedPrinting printing;
@@ -76,3 +88,4 @@ void WindowSoak::heapStaysFlatAcrossRuns() {
 }  // namespace mindwell
 
 QTEST_MAIN(mindwell::WindowSoak)
+#include "window_soak.moc"

@@ -15,6 +15,7 @@
 
 #include "classic_fonts.h"
 #include "form1_driver.h"
+#include "private_home.h"
 
 namespace mindwell {
 
@@ -56,6 +57,8 @@ const QString kReport = "<report>";
 }  // namespace
 
 void Form1Test::initTestCase() {
+    const QString outside = testing::OutsidePrivateHome();
+    QVERIFY2(outside.isEmpty(), qPrintable(outside));
     InstallFontStandIns();
 }
 

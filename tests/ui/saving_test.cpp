@@ -24,6 +24,7 @@
 #include "dialogs.h"
 #include "file_call_shim.h"
 #include "form1_driver.h"
+#include "private_home.h"
 #include "text_box_line_ends.h"
 
 namespace mindwell {
@@ -32,6 +33,7 @@ class SavingTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -100,6 +102,11 @@ gid_t OtherGroupOfTheUser() {
 }
 
 }  // namespace
+
+void SavingTest::initTestCase() {
+    const QString outside = testing::OutsidePrivateHome();
+    QVERIFY2(outside.isEmpty(), qPrintable(outside));
+}
 
 void SavingTest::init() {
     InstallFontStandIns();
