@@ -57,6 +57,10 @@ Outcome NotAnswering() {
     return NotPrinted("the print service does not answer");
 }
 
+Outcome Unreachable() {
+    return NotPrinted("no printer is set up, or the print service cannot be reached");
+}
+
 // Why the last request on `http` failed, in the user's words.
 Outcome ServiceFailure(http_t* http, const QString& what) {
     if (TimedOut(http)) return NotAnswering();
@@ -72,7 +76,7 @@ QPageSize DefaultPaper(http_t* http, cups_dest_t* printer) {
         // CUPS measures paper in hundredths of a millimetre.
         return QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter);
     }
-    return QPageSize(QPageSize::A4);
+    return {QPageSize::A4};
 }
 
 // Lays the report out into `pdf`; false when the user cancelled.
@@ -125,13 +129,11 @@ Outcome SendJob(http_t* http, const char* printer, QTemporaryFile& pdf, PrintPro
 }  // namespace
 
 Outcome PrintReportJob(const QString& crLfText, PrintProgress& progress) {
-    const Outcome unreachable =
-        NotPrinted("no printer is set up, or the print service cannot be reached");
     const Connection http = Connect();
-    if (!http) return unreachable;
+    if (!http) return Unreachable();
     const std::unique_ptr<cups_dest_t, DestFree> printer(
         cupsGetNamedDest(http.get(), nullptr, nullptr));
-    if (!printer) return TimedOut(http.get()) ? NotAnswering() : unreachable;
+    if (!printer) return TimedOut(http.get()) ? NotAnswering() : Unreachable();
     if (progress.Cancelled()) return Cancelled();
 
     QTemporaryFile pdf;
