@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Repaints the title banner, assets/banner.png, from ui/banner_painter.cpp.
+# Repaints the title banner from ui/banner_painter.cpp: the window's raw pixel files at 1x, 1.5x
+# and 2x (assets/banner-*.rgb32) and the web page's assets/banner.png.
 # Usage: scripts/make-banner.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,5 +10,5 @@ ensure_packages_for banner
 
 build_dir=${1:-build}
 cmake --build "$build_dir" --target mindwell-banner
-QT_QPA_PLATFORM=offscreen "$build_dir/ui/mindwell-banner" assets/banner.png
-echo "Wrote assets/banner.png"
+QT_QPA_PLATFORM=offscreen "$build_dir/ui/mindwell-banner" assets
+echo "Wrote assets/banner-*.rgb32 and assets/banner.png"

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "banner_picture.h"
+
 namespace mindwell {
 namespace {
 
@@ -50,8 +52,10 @@ void PaintMetal(QPainter& painter, const QPainterPath& lettering) {
 
 }  // namespace
 
-QImage PaintBanner() {
-    QImage banner(kBannerWidth, kBannerHeight, QImage::Format_RGB32);
+QImage PaintBanner(qreal ratio) {
+    QImage banner(BannerPixelSize(ratio), QImage::Format_RGB32);
+    // The painter then works in logical pixels, so that the layout is the same at every ratio.
+    banner.setDevicePixelRatio(ratio);
     banner.fill(Qt::black);
     QPainter painter(&banner);
     painter.setRenderHint(QPainter::Antialiasing);

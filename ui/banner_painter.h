@@ -1,14 +1,13 @@
-// The title banner: three centred lines of metallic lettering on black. The program shows the
-// picture kept in assets/banner.png, which mindwell-banner paints with this code.
+// The title banner: three centred lines of metallic lettering on black, painted at a given
+// device pixel ratio with the lettering in the same logical place at every ratio.
+// mindwell-banner paints the files that the window shows (banner_picture.h) with this code.
 #pragma once
 
 #include <QImage>
 
 namespace mindwell {
 
-inline constexpr int kBannerWidth = 517;
-inline constexpr int kBannerHeight = 149;
-
-QImage PaintBanner();
+// The banner at `ratio` device pixels per logical pixel, BannerPixelSize(ratio) in size.
+QImage PaintBanner(qreal ratio);
 
 }  // namespace mindwell

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "banner_picture.h"
 #include "classic_fonts.h"
 #include "form1.h"
 
@@ -118,7 +119,10 @@ void Form1::CreateControls() {
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setLineWidth(2);
     Picture1->setAlignment(Qt::AlignCenter);
-    Picture1->setPixmap(QPixmap(":/banner.png"));
+    // At the screen's density, so that it stays sharp on a scaled screen; the frame's inside is
+    // narrower than the banner and shows its middle.
+    Picture1->setPixmap(
+        BannerPixmap(Picture1->devicePixelRatio(), Picture1->contentsRect().width()));
     Picture1->setFocusPolicy(Qt::TabFocus);
     Picture1->setAccessibleName("PSIONIC INSTITUTES, MINDWELL, by the Mindwell developers");
 }

@@ -1,19 +1,48 @@
-// mindwell-banner FILE: paints the title banner and writes it to FILE as a PNG.
+// mindwell-banner FOLDER: paints the title banner at each ratio the window keeps it at and writes
+// it into FOLDER as the window's raw pixel files (banner_picture.h), and at 1x as banner.png for
+// the web page.
+#include <QDir>
 #include <QGuiApplication>
+#include <QImage>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include "banner_painter.h"
+#include "banner_picture.h"
+
+namespace {
+
+bool WritePixels(const QImage& banner, const QString& path) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(reinterpret_cast<const char*>(banner.constBits()), banner.sizeInBytes()) ==
+               banner.sizeInBytes() &&
+           file.commit();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     const QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() != 2) {
-        QTextStream(stderr) << "usage: mindwell-banner FILE.png\n";
+        QTextStream(stderr) << "usage: mindwell-banner FOLDER\n";
         return 2;
     }
-    if (!mindwell::PaintBanner().save(arguments.at(1), "PNG")) {
-        QTextStream(stderr) << "mindwell-banner: cannot write " << arguments.at(1) << "\n";
-        return 1;
+    const QDir folder(arguments.at(1));
+    for (const qreal ratio : mindwell::kBannerRatios) {
+        // Format_RGB32 rows are whole 32-bit pixels with no padding, as the window reads them.
+        const QImage banner = mindwell::PaintBanner(ratio);
+        const QString path = folder.filePath(mindwell::BannerFileName(ratio));
+        const QString png = folder.filePath("banner.png");
+        if (!WritePixels(banner, path)) {
+            QTextStream(stderr) << "mindwell-banner: cannot write " << path << "\n";
+            return 1;
+        }
+        if (ratio == 1 && !banner.save(png, "PNG")) {
+            QTextStream(stderr) << "mindwell-banner: cannot write " << png << "\n";
+            return 1;
+        }
     }
     return 0;
 }
