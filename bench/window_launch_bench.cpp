@@ -1,9 +1,10 @@
-// Launch to first paint and peak memory of mindwell beside an empty Qt widget window, on the
-// platform that QT_QPA_PLATFORM names, run by run in turn (A B A B). The time runs from just
-// before the program is started to the first frame of its window, which first_paint_probe.so,
-// preloaded into both, reports.
+// Launch to first paint and peak memory of mindwell beside two floors, on the platform that
+// QT_QPA_PLATFORM names, run by run in turn (A B C A B C). The floor is a minimal window with the
+// same kinds of text; an empty window, which loads no font, is shown beside it for reference. The
+// time runs from just before the program is started to the first frame of its window, which
+// first_paint_probe.so, preloaded into all three, reports.
 //
-// window_launch_bench MINDWELL EMPTY_WINDOW PROBE_LIBRARY PLATFORM_LABEL [RUNS]
+// window_launch_bench MINDWELL TEXT_WINDOW EMPTY_WINDOW PROBE_LIBRARY PLATFORM_LABEL [RUNS]
 #include <unistd.h>
 
 #include <chrono>
@@ -43,45 +44,70 @@ Launch LaunchOnce(const std::string& program, const std::string& probe) {
     return {static_cast<double>(paintedAt - started) / 1e6, static_cast<double>(run.peakKilobytes)};
 }
 
+// The medians of one program's launches.
+struct Medians {
+    double milliseconds = 0;
+    double kilobytes = 0;
+};
+
+Medians MediansOf(const std::vector<Launch>& launches) {
+    std::vector<double> milliseconds, kilobytes;
+    for (const Launch& launch : launches) {
+        milliseconds.push_back(launch.milliseconds);
+        kilobytes.push_back(launch.kilobytes);
+    }
+    return {Median(milliseconds), Median(kilobytes)};
+}
+
+void PrintRows(const std::string& what, const Medians& measured, const Medians& floor,
+               const std::string& floorName, double timeTarget, double memoryTarget) {
+    const double time = measured.milliseconds / floor.milliseconds;
+    const double memory = measured.kilobytes / floor.kilobytes;
+    const auto target = [](double limit) {
+        return limit > 0 ? "<= " + Fixed(limit, 2) + "x" : std::string("-");
+    };
+    const auto verdict = [](double ratio, double limit) {
+        return limit > 0 ? Verdict(ratio, limit) : std::string("-");
+    };
+    PrintRow(what + " launch to first paint", Fixed(measured.milliseconds, 1) + " ms",
+             Fixed(floor.milliseconds, 1) + " ms (" + floorName + ")", Fixed(time, 2) + "x",
+             target(timeTarget), verdict(time, timeTarget));
+    PrintRow(what + " peak memory at first paint", Fixed(measured.kilobytes / 1024, 1) + " MB",
+             Fixed(floor.kilobytes / 1024, 1) + " MB (" + floorName + ")", Fixed(memory, 3) + "x",
+             target(memoryTarget), verdict(memory, memoryTarget));
+}
+
 }  // namespace
 }  // namespace mindwell::bench
 
 int main(int argc, char* argv[]) {
     using namespace mindwell::bench;
-    if (argc < 5) {
-        std::fprintf(
-            stderr,
-            "usage: window_launch_bench MINDWELL EMPTY_WINDOW PROBE_LIBRARY PLATFORM_LABEL "
-            "[RUNS]\n");
+    if (argc < 6) {
+        std::fprintf(stderr,
+                     "usage: window_launch_bench MINDWELL TEXT_WINDOW EMPTY_WINDOW PROBE_LIBRARY "
+                     "PLATFORM_LABEL [RUNS]\n");
         return 2;
     }
-    const std::string mindwell = argv[1];
-    const std::string empty = argv[2];
-    const std::string probe = argv[3];
-    const std::string platform = argv[4];
-    const int runs = argc > 5 ? std::stoi(argv[5]) : 11;
+    const std::vector<std::string> programs = {argv[1], argv[2], argv[3]};
+    const std::string probe = argv[4];
+    const std::string platform = argv[5];
+    const int runs = argc > 6 ? std::stoi(argv[6]) : 11;
 
-    // One launch of each first, unmeasured, so that both start from a warm file cache.
-    LaunchOnce(empty, probe);
-    LaunchOnce(mindwell, probe);
-    std::vector<double> emptyMs, mindwellMs, emptyKb, mindwellKb;
+    // One launch of each first, unmeasured, so that all start from a warm file cache.
+    for (const std::string& program : programs) {
+        LaunchOnce(program, probe);
+    }
+    std::vector<std::vector<Launch>> launches(programs.size());
     for (int run = 0; run < runs; ++run) {
-        const Launch a = LaunchOnce(empty, probe);
-        const Launch b = LaunchOnce(mindwell, probe);
-        emptyMs.push_back(a.milliseconds);
-        emptyKb.push_back(a.kilobytes);
-        mindwellMs.push_back(b.milliseconds);
-        mindwellKb.push_back(b.kilobytes);
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            launches[i].push_back(LaunchOnce(programs[i], probe));
+        }
     }
 
-    const double time = Median(mindwellMs) / Median(emptyMs);
-    const double memory = Median(mindwellKb) / Median(emptyKb);
-    PrintRow("window launch to first paint, " + platform, Fixed(Median(mindwellMs), 1) + " ms",
-             Fixed(Median(emptyMs), 1) + " ms (empty window)", Fixed(time, 2) + "x", "<= 1.3x",
-             Verdict(time, 1.3));
-    PrintRow("window peak memory at first paint, " + platform,
-             Fixed(Median(mindwellKb) / 1024, 1) + " MB",
-             Fixed(Median(emptyKb) / 1024, 1) + " MB (empty window)", Fixed(memory, 2) + "x",
-             "<= 1.2x", Verdict(memory, 1.2));
+    const Medians mindwell = MediansOf(launches[0]);
+    const Medians text = MediansOf(launches[1]);
+    const Medians empty = MediansOf(launches[2]);
+    PrintRows("window, " + platform + ":", mindwell, text, "text window", 1.1, 1.05);
+    PrintRows("text window, " + platform + ":", text, empty, "empty window", 0, 0);
     return 0;
 }

@@ -44,7 +44,8 @@ bench_dir=$(realpath "$build/bench")
 for platform in offscreen xcb; do
     label=$([ "$platform" = xcb ] && echo Xvfb || echo offscreen)
     QT_QPA_PLATFORM=$platform DISPLAY=":$display" "$build/bench/window_launch_bench" \
-        "$(realpath "$build/ui/mindwell")" "$bench_dir/empty_window" "$bench_dir/first_paint_probe.so" "$label" 21
+        "$(realpath "$build/ui/mindwell")" "$bench_dir/text_window" "$bench_dir/empty_window" \
+        "$bench_dir/first_paint_probe.so" "$label" 21
     QT_QPA_PLATFORM=$platform DISPLAY=":$display" "$build/bench/window_click_bench" "$label" 10000
 done
 
