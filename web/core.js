@@ -6,7 +6,12 @@ let loading = null;
 // Resolves to the core: roll(population, law, seed) gives {seed, report, profile, dice}, or null
 // when the seed is not a whole number from 0 to 2^64 - 1; isSeed(text) says whether it is one.
 export function loadCore() {
-  loading ??= createCore();
+  // The browser compiles the core's functions on their first call: one roll while the page loads
+  // spares the user's first click that time.
+  loading ??= createCore().then((core) => {
+    core.roll("1", "1", "0");
+    return core;
+  });
   return loading;
 }
 

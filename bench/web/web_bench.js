@@ -42,16 +42,20 @@ async function visit(browser, server) {
   await page.click("#Command1");
   await page.click('#List1 option[value="7"]');
   // From the press of the button: the list acts on it and is disabled before any click event.
+  // The work alone: from the press to the report in the text box, seen by a listener that runs
+  // after the page's own (and the tasks it queued at once) are done, before any frame.
   await page.evaluate(`document.getElementById("List2").addEventListener("pointerdown", (event) => {
     window.reportPainted = (${AFTER_NEXT_PAINT})(event.timeStamp);
+    window.addEventListener("change", () => { window.reportShown = performance.now() - event.timeStamp; }, { once: true });
   }, { capture: true, once: true })`);
   await page.click('#List2 option[value="A+"]');
   const click = await page.evaluate("window.reportPainted");
+  const work = await page.evaluate("window.reportShown");
   if (!(await page.inputValue("#Text1")).startsWith("PSIONIC INSTITUTES PROFILE")) {
     throw new Error("the click showed no report");
   }
   await context.close();
-  return { bytes, load, click };
+  return { bytes, load, click, work };
 }
 
 const floorDir = mkdtempSync(join(tmpdir(), "mindwell-floor-"));
@@ -80,6 +84,7 @@ const rows = [
   ["page: size over the wire, WebAssembly included (before compression)", "bytes", (v) => `${(v / 1024).toFixed(1)} KB`, 150 * 1024, "< 150 KB"],
   ["page: load to first interactive paint (cold, localhost)", "load", (v) => `${v.toFixed(1)} ms`, null, "as the floor"],
   ["page: click on a law level to the report painted", "click", (v) => `${v.toFixed(1)} ms`, 16, "<= 16 ms (one frame)"],
+  ["page: the same click's work, to the report in the text box before the frame", "work", (v) => `${v.toFixed(1)} ms`, 16, "<= 16 ms (one frame)"],
 ];
 for (const [name, key, show, limit, target] of rows) {
   const value = of("page", key);

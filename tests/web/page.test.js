@@ -116,6 +116,7 @@ describe("states and transitions", () => {
     const waiting = await state(page);
     assert.deepEqual(waiting.list2, { items: [], enabled: true, captionEnabled: true });
     assert.deepEqual(waiting.list1, POPULATION.list1);
+    assert.deepEqual(await axeViolations(), []);
     await choose("List1", "A");
     assert.deepEqual(await state(page), lawLevel("A"));
   });
