@@ -2,7 +2,10 @@
 // law level at every attitude.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -92,6 +95,43 @@ TEST_F(AttitudeTest, PresenceTargetsFollowLawGroupAndAttitudeBand) {
                 law.group == 0 ? Targets{} : kTargets.at(law.group - 1).at(kBandOf.at(uap));
             EXPECT_EQ(world.PresenceTarget.values, expected);
             EXPECT_EQ(world.Present.values, (std::array<Flag, 4>{}));
+        }
+    }
+}
+
+// Each kind alone, at a roll equal to its target and one above. Law 8 with UAP 7 gives targets
+// 3 / 6 / 10 / 7, all different, so a roll read against another kind's target shows.
+TEST_F(AttitudeTest, AKindIsPresentWhenItsRollIsAtMostItsTarget) {
+    struct Case {
+        InstitutionKind kind;
+        Number target;
+        int ndDie;  // with this kind's ND modifier, two departments
+    };
+    const Case cases[] = {
+        {InstitutionKind::Commercial, 3, 4},
+        {InstitutionKind::Educational, 6, 0},
+        {InstitutionKind::Government, 10, 2},
+        {InstitutionKind::SecretSociety, 7, 3},
+    };
+    for (const Case& c : cases) {
+        for (const Number roll : {c.target, c.target + 1}) {
+            SCOPED_TRACE(std::string(KindName(c.kind)) + " rolling " + std::to_string(roll));
+            const bool present = roll <= c.target;
+            std::vector<Die> dice{{12, 7}};
+            std::transform(kAllKinds.begin(), kAllKinds.end(), std::back_inserter(dice),
+                           [&](InstitutionKind kind) {
+                               return Die{12, kind == c.kind ? roll - 2 : 11};
+                           });
+            if (present) {
+                // SP 0, the ratings' dice, ND 2: departments TP and CL, each of quality 1.
+                const std::vector<Die> institute{{12, 5}, {12, 0}, {12, 0}, {12, 0}, {5, c.ndDie},
+                                                 {5, 0},  {5, 1},  {9, 0},  {9, 0}};
+                dice.insert(dice.end(), institute.begin(), institute.end());
+            }
+            Run("5", "8", dice);
+            std::array<Flag, 4> expected{};
+            expected.at(static_cast<std::size_t>(c.kind)) = present ? 1 : 0;
+            EXPECT_EQ(world.Present.values, expected);
         }
     }
 }
