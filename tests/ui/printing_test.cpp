@@ -111,6 +111,9 @@ private slots:
     // Each with no scheduler to reach, or none that answers.
     void reportsNoPrintService();
     void givesUpOnAServiceThatDoesNotAnswer();
+    // The window's side, on a scripted printer.
+    void printsTheTextBoxAsItStands();
+    void showsWhyPrintingFailed();
     // The pages alone.
     void opensWithOneEmptyLine();
     void stopsWhenToldTo();
@@ -280,6 +283,34 @@ void PrintingTest::givesUpOnAServiceThatDoesNotAnswer() {
     QVERIFY2(seconds < 60, qPrintable(QString("gave up after %1 s").arg(seconds)));
     QVERIFY(ticks > 10);
     QCOMPARE(window->Text1(), window->LastReport());
+}
+
+void PrintingTest::printsTheTextBoxAsItStands() {
+    Form1Driver scripted;
+    scripted.Run("input,pop:6,law:1", kCommercialOnly);
+    scripted.FocusOn("Text1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    // Shift+Enter types a line separator, which prints as a line end like any other.
+    scripted.Type("note");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+    scripted.Type("more");
+    scripted.Click("Command4");
+
+    QCOMPARE(scripted.Printer().printed, QStringList{scripted.LastReport() + "note\r\nmore"});
+    QCOMPARE(scripted.Modal().failures, QStringList());
+    QVERIFY(scripted.Control<QWidget>("Command4")->isEnabled());
+}
+
+void PrintingTest::showsWhyPrintingFailed() {
+    Form1Driver scripted;
+    scripted.Run("input,pop:6,law:1", kCommercialOnly);
+    scripted.Printer().nextFailure = "The report was not printed: the paper ran out.";
+    scripted.Click("Command4");
+
+    QCOMPARE(scripted.Modal().failures,
+             QStringList{"Print Details: The report was not printed: the paper ran out."});
+    QCOMPARE(scripted.Text1(), scripted.LastReport());
+    QVERIFY(scripted.Control<QWidget>("Command4")->isEnabled());
 }
 
 void PrintingTest::opensWithOneEmptyLine() {
