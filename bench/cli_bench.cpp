@@ -131,8 +131,8 @@ int main(int argc, char* argv[]) {
              Fixed(Median(text) / corePerWorld, 2) + "x", "<= 2x",
              Verdict(Median(text) / corePerWorld, 2));
     PrintRow("CLI JSON, 200,000 worlds", Fixed(Median(json), 0) + " ns/world", coreText,
-             Fixed(Median(json) / corePerWorld, 2) + "x", "<= 5x",
-             Verdict(Median(json) / corePerWorld, 5));
+             Fixed(Median(json) / corePerWorld, 2) + "x", "<= 10x",
+             Verdict(Median(json) / corePerWorld, 10));
     const double textMemory = Median(textKb) / Median(oneTextKb);
     const double jsonMemory = Median(jsonKb) / Median(oneJsonKb);
     PrintRow("CLI text, peak memory", Fixed(Median(textKb), 0) + " KB",

@@ -1,103 +1,68 @@
 #include "json_output.h"
 
-#include <array>
-#include <charconv>
-#include <nlohmann/json.hpp>
+#include <string>
 
 #include "report_text.h"
 
 namespace mindwell::cli {
-namespace {
-
-std::string JsonString(std::string_view text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-}  // namespace
 
 void JsonLineWriter::Write(std::ostream& out, const WorldInputs& inputs, const RunLabel& label,
                            const GeneratedRun& run) {
     const WorldProfile& profile = run.profile;
-    line_.clear();
+    line_.Clear();
+    line_.BeginObject();
     if (inputs.name) {
-        StringMember(R"({"world":)", *inputs.name);
+        line_.Member("world", *inputs.name);
     } else {
-        line_ += R"({"world":null)";
+        line_.NullMember("world");
     }
-    FixedTextMember(R"(,"population":)", inputs.population);
-    FixedTextMember(R"(,"law":)", inputs.law);
+    line_.Member("population", inputs.population);
+    line_.Member("law", inputs.law);
     // A string: JSON readers hold numbers exactly only up to 2^53, seeds reach 2^64.
-    StringMember(R"(,"seed":)", std::to_string(label.seed));
-    NumberMember(R"(,"run":)", label.run);
-    NumberMember(R"(,"uap":)", profile.UAPValue);
-    FixedTextMember(R"(,"uap_digit":)", profile.UAPDigit);
-    FixedTextMember(R"(,"world_view":)", profile.WorldView);
-    line_ += R"(,"institutions":[)";
-    bool first = true;
+    line_.Member("seed", std::to_string(label.seed));
+    line_.Member("run", label.run);
+    line_.Member("uap", profile.UAPValue);
+    line_.Member("uap_digit", profile.UAPDigit);
+    line_.Member("world_view", profile.WorldView);
+    line_.BeginArray("institutions");
     for (const InstitutionKind kind : kAllKinds) {
-        if (profile.Present[kind] != 1) continue;
-        if (!first) line_ += ',';
-        first = false;
-        AppendInstitution(kind, profile.Record[kind]);
+        if (profile.Present[kind] == 1) WriteInstitution(kind, profile.Record[kind]);
     }
-    line_ += R"(],"rolls":[)";
-    for (const DrawRecord& roll : run.rolls) {
-        if (&roll != &run.rolls.front()) line_ += ',';
-        AppendRoll(roll);
-    }
-    StringMember(R"(],"report":)", run.report);
-    line_ += "}\n";
-    out << line_;
+    line_.EndArray();
+    line_.BeginArray("rolls");
+    for (const DrawRecord& roll : run.rolls) WriteRoll(roll);
+    line_.EndArray();
+    line_.Member("report", run.report);
+    line_.EndObject();
+    out << line_.Text() << '\n';
 }
 
-void JsonLineWriter::AppendInstitution(InstitutionKind kind, const InstituteRecord& record) {
-    FixedTextMember(R"({"kind":)", KindName(kind));
-    StringMember(R"(,"uid":)", UidText(record));
-    NumberMember(R"(,"sp":)", record.SP);
-    FixedTextMember(R"(,"sp_text":)", record.SPText);
-    FixedTextMember(R"(,"ir":)", record.IRDigit);
-    FixedTextMember(R"(,"ir_text":)", record.IRText);
-    FixedTextMember(R"(,"am":)", record.AMDigit);
-    FixedTextMember(R"(,"am_text":)", record.AMText);
-    NumberMember(R"(,"qi":)", record.QI);
-    NumberMember(R"(,"nd":)", record.ND);
-    line_ += R"(,"departments":{)";
+void JsonLineWriter::WriteInstitution(InstitutionKind kind, const InstituteRecord& record) {
+    line_.BeginObject();
+    line_.Member("kind", KindName(kind));
+    line_.Member("uid", UidText(record));
+    line_.Member("sp", record.SP);
+    line_.Member("sp_text", record.SPText);
+    line_.Member("ir", record.IRDigit);
+    line_.Member("ir_text", record.IRText);
+    line_.Member("am", record.AMDigit);
+    line_.Member("am_text", record.AMText);
+    line_.Member("qi", record.QI);
+    line_.Member("nd", record.ND);
+    line_.BeginObject("departments");
     for (const Department department : kAllDepartments) {
-        // The department's code is the member's name.
-        FixedTextMember(department == kAllDepartments.front() ? "" : ",",
-                        DepartmentCode(department));
-        NumberMember(":", record.DeptQuality[department]);
+        line_.Member(DepartmentCode(department), record.DeptQuality[department]);
     }
-    line_ += "}}";
+    line_.EndObject();
+    line_.EndObject();
 }
 
-void JsonLineWriter::AppendRoll(const DrawRecord& roll) {
-    NumberMember(R"({"n":)", roll.n);
-    NumberMember(R"(,"value":)", roll.value);
-    FixedTextMember(R"(,"for":)", roll.purpose);
-    line_ += '}';
-}
-
-void JsonLineWriter::StringMember(std::string_view key, std::string_view text) {
-    line_ += key;
-    line_ += JsonString(text);
-}
-
-void JsonLineWriter::FixedTextMember(std::string_view key, std::string_view text) {
-    line_ += key;
-    auto found = fixedTexts_.find(text);
-    if (found == fixedTexts_.end()) {
-        found = fixedTexts_.emplace(text, JsonString(text)).first;
-    }
-    line_ += found->second;
-}
-
-template <typename Integer>
-void JsonLineWriter::NumberMember(std::string_view key, Integer number) {
-    line_ += key;
-    std::array<char, 24> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number);
-    line_.append(digits.data(), result.ptr);
+void JsonLineWriter::WriteRoll(const DrawRecord& roll) {
+    line_.BeginObject();
+    line_.Member("n", roll.n);
+    line_.Member("value", roll.value);
+    line_.Member("for", roll.purpose);
+    line_.EndObject();
 }
 
 }  // namespace mindwell::cli
