@@ -27,9 +27,12 @@ Outcome SystemPrinting::Print(QWidget* parent, const QString& crLfText) {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &dialog,
                      [&] { dialog.setValue(progress.Permille()); });
+    // The dialog hides itself on Cancel; it stays up until the job has stopped.
     QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] {
         progress.Cancel();
         poll.stop();
+        dialog.setLabelText("Cancelling...");
+        dialog.show();
     });
     QEventLoop waiting;
     // Queued, as the signal comes from the job's thread: it reaches the loop once it runs.
