@@ -8,8 +8,10 @@ const FILES = [
   "icon-192.png", "icon-512.png", "manifest.webmanifest",
 ];
 
+// The files the page has just loaded are taken from the browser's HTTP cache, not fetched again.
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  const requests = FILES.map((file) => new Request(file, { cache: "force-cache" }));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(requests)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

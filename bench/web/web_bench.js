@@ -58,6 +58,20 @@ async function visit(browser, server) {
   return { bytes, load, click, work };
 }
 
+// The bytes of a first visit that also keeps the offline copy: the service worker fetches the
+// page's files once more, icons included (this server asks for revalidation, as a host may).
+async function visitKeepingOfflineCopy(browser, server) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const before = server.bytesSent();
+  await page.goto(server.url);
+  await page.waitForSelector('main[aria-busy="false"]');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const bytes = server.bytesSent() - before;
+  await context.close();
+  return bytes;
+}
+
 const floorDir = mkdtempSync(join(tmpdir(), "mindwell-floor-"));
 copyFileSync(join(here, "minimal.html"), join(floorDir, "index.html"));
 const page = await servePage(pageDir);
@@ -72,6 +86,7 @@ try {
     measured.page.push(await visit(browser, page));
     measured.floor.push(await visit(browser, floor));
   }
+  measured.offlineCopy = await visitKeepingOfflineCopy(browser, page);
 } finally {
   await browser.close();
   await page.close();
@@ -93,3 +108,4 @@ for (const [name, key, show, limit, target] of rows) {
   const verdict = limit === null ? "(no target)" : value <= limit ? "met" : `missed: ${(value / limit).toFixed(2)}x the target`;
   console.log(`| ${name} | ${show(value)} (median of ${runs}) | ${show(base)} (minimal page, same controls) | ${ratio.toFixed(2)}x | ${target} | ${verdict} |`);
 }
+console.log(`| page: first visit that also keeps the offline copy (service worker) | ${(measured.offlineCopy / 1024).toFixed(1)} KB (one visit) | ${(of("page", "bytes") / 1024).toFixed(1)} KB (the page alone) | ${(measured.offlineCopy / of("page", "bytes")).toFixed(2)}x | (no target) | |`);
