@@ -54,8 +54,21 @@ async function visit(browser, server) {
   if (!(await page.inputValue("#Text1")).startsWith("PSIONIC INSTITUTES PROFILE")) {
     throw new Error("the click showed no report");
   }
+  // "Repeat UWP" clicked from the page's own script, timed until the address has changed, the
+  // last effect of a new report: its work alone, without the input's way through the browser.
+  const repeat = await page.evaluate(async () => {
+    const times = [];
+    for (let i = 0; i < 51; i += 1) {
+      const before = location.hash;
+      const start = performance.now();
+      document.getElementById("Command2").click();
+      while (location.hash === before) await null;
+      times.push(performance.now() - start);
+    }
+    return times.sort((a, b) => a - b)[25];
+  });
   await context.close();
-  return { bytes, load, click, work };
+  return { bytes, load, click, work, repeat };
 }
 
 // The bytes of a first visit that also keeps the offline copy: the service worker fetches the
@@ -100,6 +113,7 @@ const rows = [
   ["page: load to first interactive paint (cold, localhost)", "load", (v) => `${v.toFixed(1)} ms`, null, "as the floor"],
   ["page: click on a law level to the report painted", "click", (v) => `${v.toFixed(1)} ms`, 16, "<= 16 ms (one frame)"],
   ["page: the same click's work, to the report in the text box before the frame", "work", (v) => `${v.toFixed(1)} ms`, 16, "<= 16 ms (one frame)"],
+  ["page: \"Repeat UWP\" clicked by script, its work to the new address (median of 51 a visit)", "repeat", (v) => `${v.toFixed(2)} ms`, 16, "<= 16 ms (one frame)"],
 ];
 for (const [name, key, show, limit, target] of rows) {
   const value = of("page", key);
