@@ -176,8 +176,15 @@ copyLink.addEventListener("click", copyAddress);
 text1.addEventListener("input", () => { printout.textContent = `\n${text1.value}`; });
 window.addEventListener("popstate", followAddress);
 
-// Busy until the core is in and the address is read.
-followAddress().then(() => document.querySelector("main").setAttribute("aria-busy", "false"));
+// Busy, with "Input UWP" disabled, until the core is in and the address is read: a start made
+// earlier would be undone by the start state.
+followAddress().then(
+  () => {
+    command1.disabled = false;
+    document.querySelector("main").setAttribute("aria-busy", "false");
+  },
+  () => say("Mindwell could not load its core; reload the page to try again."),
+);
 
 // Offline use once opened; without a service worker (an insecure origin) the page still works.
 navigator.serviceWorker?.register("sw.js").catch(() => {});

@@ -170,6 +170,21 @@ describe("states and transitions", () => {
   });
 });
 
+test("a page whose core cannot be fetched says so, and Input UWP stays disabled", async () => {
+  const broken = await browser.newContext({ serviceWorkers: "block" });
+  await broken.route("**/mindwell_core.wasm", (route) => route.abort());
+  const { page: brokenPage, problems: brokenProblems } = await watchedPage(broken);
+  await brokenPage.goto(server.url);
+  await brokenPage.waitForFunction(() => document.getElementById("Message").textContent !== "");
+  const shown = await state(brokenPage);
+  assert.equal(shown.message, "Mindwell could not load its core; reload the page to try again.");
+  assert.deepEqual({ ...shown, message: "", enabled: ["Command1"] }, START);
+  assert.deepEqual(shown.enabled, []);
+  // The loader's own complaints about the missing file are expected; nothing is thrown.
+  assert.deepEqual(brokenProblems.filter((problem) => problem.startsWith("thrown")), []);
+  await broken.close();
+});
+
 describe("links", () => {
   test("a link shows exactly its report, the one mindwell-cli prints for the same inputs and seed", async () => {
     const cases = [["7", "A+", "42"], ["1", "1", "0"], ["A", "9", "18446744073709551615"]];
