@@ -1,6 +1,9 @@
 #include "text_box_line_ends.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include "text_box_history.h"
 
 namespace mindwell {
 namespace {
@@ -36,7 +39,15 @@ QString WithCrLfLineEnds(const QString& rawDocumentText) {
 }
 
 void ShowText(QPlainTextEdit& textBox, const QString& crLfText) {
-    textBox.setPlainText(crLfText);
+    // One edit that the text box's Undo takes back, where setPlainText would clear its history.
+    QTextCursor cursor(textBox.document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(crLfText);
+    cursor.endEditBlock();
+    LimitUndoHistory(*textBox.document());
+    // Where setPlainText leaves them: the cursor at the start, the text scrolled to its top.
+    textBox.moveCursor(QTextCursor::Start);
 }
 
 QString TextWithCrLf(const QPlainTextEdit& textBox) {

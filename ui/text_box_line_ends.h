@@ -11,7 +11,8 @@ namespace mindwell {
 // every other character, a no-break space included, kept as it is.
 QString WithCrLfLineEnds(const QString& rawDocumentText);
 
-// Shows CR LF text in the text box: each CR LF becomes one line break.
+// Shows CR LF text in the text box, each CR LF one line break, as one edit that the text box's
+// Undo takes back.
 void ShowText(QPlainTextEdit& textBox, const QString& crLfText);
 // What the text box holds, with CR LF line ends: what saving and printing take.
 QString TextWithCrLf(const QPlainTextEdit& textBox);

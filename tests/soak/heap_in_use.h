@@ -17,7 +17,9 @@ inline std::size_t HeapInUse() {
     // AddressSanitizer's allocator replaces malloc's, which would then report nothing.
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks;
+    // Large blocks, such as a long text's buffer, are mapped on their own and counted apart.
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 #endif
 }
 

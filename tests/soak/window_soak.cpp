@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QObject>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +18,7 @@
 #include "scripted_dialogs.h"
 #include "scripted_printing.h"
 #include "seeded_random_source.h"
+#include "text_box_history.h"
 
 namespace mindwell {
 
@@ -59,6 +62,14 @@ void Cycle(Form1& window, int cycle) {
     QCoreApplication::processEvents();
 }
 
+// The heap without the text box's Undo history, which has a limit of its own (checked apart),
+// and whose size depends on where a measurement falls between two cuts of it: the text box's
+// document is made afresh with the same text, as if the window had just shown it.
+std::size_t HeapWithoutUndoHistory(QTextDocument& text) {
+    text.setPlainText(text.toRawText());
+    return HeapInUse();
+}
+
 }  // namespace
 
 void WindowSoak::heapStaysFlatAcrossRuns() {
@@ -69,16 +80,31 @@ void WindowSoak::heapStaysFlatAcrossRuns() {
     ScriptedPrinting printing;
     Form1 window(source, dialogs, printing);
     window.show();
+    QTextDocument& text = *window.findChild<QPlainTextEdit*>("Text1")->document();
 
     const int cycles = CyclesFromEnvironment();
-    const int warmUp = std::min(200, cycles / 5);
+    // Long enough for the Undo history to reach its limit: Qt keeps the room of its largest
+    // history, which grows a little each time a history longer than any before is cut back.
+    const int warmUp = std::min(2000, cycles / 5);
     for (int cycle = 0; cycle < warmUp; ++cycle) Cycle(window, cycle);
-    const std::size_t before = HeapInUse();
-    for (int cycle = warmUp; cycle < cycles; ++cycle) Cycle(window, cycle);
-    const std::size_t after = HeapInUse();
+    const std::size_t before = HeapWithoutUndoHistory(text);
+    std::size_t mostWithHistory = 0;
+    int longestHistory = 0;
+    for (int cycle = warmUp; cycle < cycles; ++cycle) {
+        Cycle(window, cycle);
+        longestHistory = std::max(longestHistory, text.availableUndoSteps());
+        if (cycle % 50 == 0) mostWithHistory = std::max(mostWithHistory, HeapInUse());
+    }
+    const std::size_t after = HeapWithoutUndoHistory(text);
 
-    qInfo("%d cycles: heap in use %zu bytes after the warm-up, %zu at the end", cycles, before,
-          after);
+    qInfo(
+        "%d cycles: heap in use %zu bytes after the warm-up, %zu at the end, without the Undo "
+        "history; with it at most %zu, and at most %d undo commands",
+        cycles, before, after, mostWithHistory, longestHistory);
+    QVERIFY2(longestHistory <= kMostUndoCommands, "the Undo history grew past its limit");
+    // About half a megabyte at its limit, for reports of some forty lines.
+    constexpr std::size_t kMostForUndoHistory = std::size_t{1024} * 1024;
+    QVERIFY2(mostWithHistory <= after + kMostForUndoHistory, "the Undo history took too much");
     // Qt's caches settle within some 16 KiB over 10,000 cycles; a run that leaked even one
     // small string would leave more than the 32 KiB allowed after a thousand.
     constexpr std::size_t kAllowedGrowth = 32 * std::size_t{1024};

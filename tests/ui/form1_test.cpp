@@ -2,8 +2,10 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QFontInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include "classic_fonts.h"
 #include "form1_driver.h"
 #include "private_home.h"
+#include "text_box_history.h"
 
 namespace mindwell {
 
@@ -37,6 +40,8 @@ private slots:
     void shownReportIsTheComposedReport();
     void typedTextStaysUntilReplaced_data();
     void typedTextStaysUntilReplaced();
+    void undoTakesBackEachReplacement();
+    void undoHistoryKeepsItsNewestSteps();
 
     void keyboardAlone();
     void accessibleNames();
@@ -299,6 +304,75 @@ void Form1Test::typedTextStaysUntilReplaced() {
 
     window->Run(replacement);
     QCOMPARE(window->Text1(), replaced == kReport ? window->LastReport() : replaced);
+}
+
+// Each text a run, a choice or "Input UWP" put in place of another comes back with the text
+// box's Undo, byte for byte, among the user's own edits, and goes again with Redo.
+void Form1Test::undoTakesBackEachReplacement() {
+    QStringList shown{window->Text1()};
+    const auto type = [this, &shown](const QString& text) {
+        window->FocusOn("Text1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        shown << window->Text1();
+    };
+    type(" typed");
+    for (const QString step : {"input", "pop:4", "law:2"}) {
+        window->Run(step, kCommercialOnly);
+        shown << window->Text1();
+    }
+    type("a note");
+    window->Run("repeat");
+    shown << window->Text1();
+    QCOMPARE(shown.constFirst(), "Text1");
+    QCOMPARE(shown.constLast(), window->LastReport());
+
+    auto* textBox = window->Control<QPlainTextEdit>("Text1");
+    textBox->setFocus();
+    for (qsizetype step = shown.size() - 2; step >= 0; --step) {
+        QTest::keyClick(textBox, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window->Text1(), shown.at(step));
+    }
+    // The text the window opens with is where the history begins.
+    QVERIFY(!textBox->document()->isUndoAvailable());
+    for (qsizetype step = 1; step < shown.size(); ++step) {
+        QTest::keySequence(textBox, QKeySequence::Redo);
+        QCOMPARE(window->Text1(), shown.at(step));
+    }
+    // The context menu's Undo is the same.
+    const std::unique_ptr<QMenu> menu(textBox->createStandardContextMenu());
+    QAction* undo = menu->findChild<QAction*>("edit-undo");
+    QVERIFY(undo != nullptr && undo->isEnabled());
+    undo->trigger();
+    QCOMPARE(window->Text1(), shown.at(shown.size() - 2));
+    // What is saved and printed is what the text box shows after the Undo.
+    window->Click("Command4");
+    QCOMPARE(window->Printer().printed, QStringList{shown.at(shown.size() - 2)});
+}
+
+// A long session keeps only so much history, always the newest steps, each byte for byte.
+void Form1Test::undoHistoryKeepsItsNewestSteps() {
+    window->Run("input,pop:A,law:A+");
+    auto* textBox = window->Control<QPlainTextEdit>("Text1");
+    QTextDocument& document = *textBox->document();
+    QStringList shown;
+    int cuts = 0;
+    for (int run = 0; cuts < 2; ++run) {
+        const int before = document.availableUndoSteps();
+        window->Run("repeat", run % 2 == 0 ? kCommercialOnly : kNoInstitutes);
+        shown << window->Text1();
+        QVERIFY(document.availableUndoSteps() <= kMostUndoCommands);
+        if (document.availableUndoSteps() < before) ++cuts;
+        // A note typed on each report tells the steps apart.
+        window->FocusOn("Text1");
+        QTest::keyClicks(QApplication::focusWidget(), QString("note %1 ").arg(run));
+        shown << window->Text1();
+    }
+    textBox->setFocus();
+    for (int step = 1; step <= kUndoStepsKept; ++step) {
+        QTest::keyClick(textBox, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window->Text1(), shown.at(shown.size() - 1 - step));
+    }
 }
 
 void Form1Test::keyboardAlone() {

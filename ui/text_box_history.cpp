@@ -1,0 +1,33 @@
+#include "text_box_history.h"
+
+#include <QStringList>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace mindwell {
+namespace {
+
+void Replace(QTextDocument& document, const QString& rawText) {
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(rawText);
+    cursor.endEditBlock();
+}
+
+}  // namespace
+
+void LimitUndoHistory(QTextDocument& document) {
+    if (document.availableUndoSteps() <= kMostUndoCommands) return;
+    // Qt cannot drop the oldest steps alone: the newest ones are read back by undoing them, then
+    // made again, each as one edit, on an empty history.
+    QStringList texts{document.toRawText()};
+    while (texts.size() <= kUndoStepsKept && document.isUndoAvailable()) {
+        document.undo();
+        texts.prepend(document.toRawText());
+    }
+    document.setPlainText(texts.takeFirst());
+    for (const QString& text : texts) Replace(document, text);
+}
+
+}  // namespace mindwell

@@ -1,0 +1,19 @@
+// The text box's Undo history, which Qt keeps without limit, together with every text it
+// replaced: each new report adds one to the history, so a long session needs a limit.
+#pragma once
+
+class QTextDocument;
+
+namespace mindwell {
+
+// The newest steps that Undo always reaches.
+inline constexpr int kUndoStepsKept = 100;
+// How large the history may grow, in Qt's undo commands (an edit makes about two for each line it
+// changes): past it, the history is cut back to its newest kUndoStepsKept steps.
+inline constexpr int kMostUndoCommands = 20'000;
+
+// Cuts the document's history back when it has grown past kMostUndoCommands. Called after an
+// edit, when there is nothing to redo; the text and the newest steps stay exactly as they were.
+void LimitUndoHistory(QTextDocument& document);
+
+}  // namespace mindwell
