@@ -45,6 +45,7 @@ mkdir -m 700 "$work/runtime"
 status=0
 XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled: \
     timeout 3 "$installed/usr/bin/mindwell" 2>"$work/window.err" || status=$?
-[ "$status" -eq 124 ] && [ ! -s "$work/window.err" ] ||
+if [ "$status" -ne 124 ] || [ -s "$work/window.err" ]; then
     fail "the installed window did not start cleanly (status $status): $(cat "$work/window.err")"
+fi
 echo "package tests passed"
