@@ -21,9 +21,11 @@ void LimitUndoHistory(QTextDocument& document) {
     if (document.availableUndoSteps() <= kMostUndoCommands) return;
     // Qt cannot drop the oldest steps alone: the newest ones are read back by undoing them, then
     // made again, each as one edit, on an empty history.
+    const int commands = document.availableUndoSteps();
     QStringList texts{document.toRawText()};
     while (texts.size() <= kUndoStepsKept && document.isUndoAvailable()) {
         document.undo();
+        if (commands - document.availableUndoSteps() > kMostUndoCommands / 2) break;
         texts.prepend(document.toRawText());
     }
     document.setPlainText(texts.takeFirst());

@@ -6,11 +6,12 @@ class QTextDocument;
 
 namespace mindwell {
 
-// The newest steps that Undo always reaches.
-inline constexpr int kUndoStepsKept = 100;
 // How large the history may grow, in Qt's undo commands (an edit makes about two for each line it
-// changes): past it, the history is cut back to its newest kUndoStepsKept steps.
+// changes): past it, the history is cut back to its newest steps, at most kUndoStepsKept of them
+// and at most half as many commands, so that the next cut is far off whatever the steps hold.
 inline constexpr int kMostUndoCommands = 20'000;
+// The newest steps that Undo reaches after a cut, when they are of a report's size.
+inline constexpr int kUndoStepsKept = 50;
 
 // Cuts the document's history back when it has grown past kMostUndoCommands. Called after an
 // edit, when there is nothing to redo; the text and the newest steps stay exactly as they were.

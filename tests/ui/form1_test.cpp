@@ -341,7 +341,7 @@ void Form1Test::undoTakesBackEachReplacement() {
     }
     // The context menu's Undo is the same.
     const std::unique_ptr<QMenu> menu(textBox->createStandardContextMenu());
-    QAction* undo = menu->findChild<QAction*>("edit-undo");
+    auto* undo = menu->findChild<QAction*>("edit-undo");
     QVERIFY(undo != nullptr && undo->isEnabled());
     undo->trigger();
     QCOMPARE(window->Text1(), shown.at(shown.size() - 2));
