@@ -3,17 +3,24 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 
 namespace mindwell::cli {
 namespace {
 
-// What JSON escapes (quotes, backslashes, control characters), and every byte beyond ASCII, which
-// must be checked for UTF-8.
+// The bytes JSON escapes (quotes, backslashes, control characters), and every byte beyond ASCII,
+// which must be checked for UTF-8.
+constexpr std::array<bool, 256> kNeedsEscaping = [] {
+    std::array<bool, 256> needs{};
+    for (std::size_t byte = 0; byte < needs.size(); ++byte) {
+        needs[byte] = byte < 0x20U || byte >= 0x80U || byte == '"' || byte == '\\';
+    }
+    return needs;
+}();
+
 bool NeedsEscaping(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20U || byte >= 0x80U || c == '"' || c == '\\';
-    });
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return kNeedsEscaping[static_cast<unsigned char>(c)]; });
 }
 
 }  // namespace
@@ -63,8 +70,7 @@ void JsonLine::NullMember(std::string_view name) {
 
 void JsonLine::Name(std::string_view name) {
     Separate();
-    String(name);
-    text_ += ':';
+    text_.append(1, '"').append(name).append("\":");
 }
 
 void JsonLine::Separate() {

@@ -1,5 +1,6 @@
 // One JSON value on one line, written as it is built: the writer places the commas, braces and
-// brackets, and nlohmann-json writes every string, member names included, quoted and escaped.
+// brackets, and nlohmann-json writes every string value, quoted and escaped. Member names are
+// the program's own words, which need no escaping, and are written as they are.
 #pragma once
 
 #include <array>

@@ -1,6 +1,7 @@
 #include "report_text.h"
 
 #include <array>
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,13 @@ constexpr std::size_t kLongestReport = 3072;
 
 // Numbers in a report are whole and 0 or more; written in decimal, without sign or padding.
 void AppendNumber(std::string& out, Number number) {
-    out += std::to_string(number);
+    if (number >= 0 && number <= 9) {
+        out += static_cast<char>('0' + number);
+        return;
+    }
+    std::array<char, 12> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    out.append(digits.data(), written.ptr);
 }
 
 void AppendUid(std::string& out, const InstituteRecord& record) {
