@@ -110,6 +110,8 @@ using mindwell::testing::Real;
 using mindwell::testing::WatchedHandle;
 using mindwell::testing::WatchedPath;
 
+// The C library's names, which these stand in for.
+// NOLINTBEGIN(readability-identifier-naming)
 extern "C" {
 
 int fsync(int handle) {
@@ -150,3 +152,4 @@ int fchmod(int handle, mode_t mode) {
 }
 
 }  // extern "C"
+// NOLINTEND(readability-identifier-naming)

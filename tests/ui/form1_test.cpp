@@ -27,8 +27,8 @@ class Form1Test : public QObject {
 
 private slots:
     void initTestCase();
-    void init() { window = std::make_unique<Form1Driver>(); }
-    void cleanup() { window.reset(); }
+    void init() { window_ = std::make_unique<Form1Driver>(); }
+    void cleanup() { window_.reset(); }
 
     void layoutFontsAndCaptions_data();
     void layoutFontsAndCaptions();
@@ -49,7 +49,7 @@ private slots:
     void quitClosesTheWindow();
 
 private:
-    std::unique_ptr<Form1Driver> window;
+    std::unique_ptr<Form1Driver> window_;
 };
 
 namespace {
@@ -112,9 +112,9 @@ void Form1Test::layoutFontsAndCaptions() {
     QFETCH(double, points);
     QFETCH(bool, bold);
 
-    const QWidget* widget = window->Control<QWidget>(control);
+    const QWidget* widget = window_->Control<QWidget>(control);
     QCOMPARE(widget->geometry(), geometry);
-    QCOMPARE(window->Caption(control), caption);
+    QCOMPARE(window_->Caption(control), caption);
     QCOMPARE(widget->font().family(), family);
     QCOMPARE(widget->font().pointSizeF(), points);
     QCOMPARE(widget->font().bold(), bold);
@@ -136,7 +136,7 @@ void Form1Test::layoutFontsAndCaptions() {
 }
 
 void Form1Test::windowFrame() {
-    const Form1& form = window->Window();
+    const Form1& form = window_->Window();
     QCOMPARE(form.windowTitle(), "Mindwell (V1)");
     QCOMPARE(form.size(), QSize(532, 219));
     QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -146,7 +146,7 @@ void Form1Test::windowFrame() {
     QVERIFY(!form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     // The banner lies on top of the controls it covers.
-    const QWidget* banner = window->Control<QWidget>("Picture1");
+    const QWidget* banner = window_->Control<QWidget>("Picture1");
     QCOMPARE(form.childAt(QPoint(150, 80)), banner);
     QCOMPARE(form.childAt(QPoint(40, 60)), banner);
 }
@@ -155,7 +155,7 @@ void Form1Test::tabOrder() {
     const QStringList expected{"List1",    "Text1", "Command1", "Command2", "Command3",
                                "Command4", "List2", "Command5", "Picture1"};
     QStringList chain;
-    const QWidget* first = window->Control<QWidget>("List1");
+    const QWidget* first = window_->Control<QWidget>("List1");
     for (const QWidget* widget = first; chain.size() < expected.size();
          widget = widget->nextInFocusChain()) {
         if (expected.contains(widget->objectName())) chain << widget->objectName();
@@ -164,16 +164,16 @@ void Form1Test::tabOrder() {
 
     // Labels take no focus; at start the focus is in the text box under the banner.
     for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
-        QCOMPARE(window->Control<QWidget>(label)->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(window_->Control<QWidget>(label)->focusPolicy(), Qt::NoFocus);
     }
-    QCOMPARE(window->FocusName(), "Text1");
+    QCOMPARE(window_->FocusName(), "Text1");
     // Disabled and hidden controls are skipped.
-    window->Run("input,pop:2,law:3");
-    window->FocusOn("Text1");
+    window_->Run("input,pop:2,law:3");
+    window_->FocusOn("Text1");
     QStringList visited;
     for (int press = 0; press < 6; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << window->FocusName();
+        visited << window_->FocusName();
     }
     QCOMPARE(visited,
              QStringList({"Command1", "Command2", "Command3", "Command4", "Command5", "Text1"}));
@@ -230,38 +230,38 @@ void Form1Test::states() {
     QFETCH(QStringList, list1);
     QFETCH(QStringList, list2);
 
-    window->Run(steps);
+    window_->Run(steps);
 
-    QCOMPARE(window->Control<QWidget>("Picture1")->isVisible(), banner);
-    QCOMPARE(window->Caption("Label3"), heading);
-    QCOMPARE(window->Text1(), text == kReport ? window->LastReport() : text);
+    QCOMPARE(window_->Control<QWidget>("Picture1")->isVisible(), banner);
+    QCOMPARE(window_->Caption("Label3"), heading);
+    QCOMPARE(window_->Text1(), text == kReport ? window_->LastReport() : text);
     QStringList nowEnabled;
     for (const char* name :
          {"Label1", "List1", "Label2", "List2", "Command2", "Command3", "Command4"}) {
-        if (window->Control<QWidget>(name)->isEnabled()) nowEnabled << name;
+        if (window_->Control<QWidget>(name)->isEnabled()) nowEnabled << name;
     }
     QCOMPARE(nowEnabled, enabled);
-    QVERIFY(window->Control<QWidget>("Command1")->isEnabled());
-    QVERIFY(window->Control<QWidget>("Command5")->isEnabled());
-    QCOMPARE(window->Items("List1"), list1);
-    QCOMPARE(window->Items("List2"), list2);
-    QVERIFY(window->Control<QListWidget>("List1")->selectedItems().isEmpty());
-    QVERIFY(window->Control<QListWidget>("List2")->selectedItems().isEmpty());
+    QVERIFY(window_->Control<QWidget>("Command1")->isEnabled());
+    QVERIFY(window_->Control<QWidget>("Command5")->isEnabled());
+    QCOMPARE(window_->Items("List1"), list1);
+    QCOMPARE(window_->Items("List2"), list2);
+    QVERIFY(window_->Control<QListWidget>("List1")->selectedItems().isEmpty());
+    QVERIFY(window_->Control<QListWidget>("List2")->selectedItems().isEmpty());
 }
 
 void Form1Test::shownReportIsTheComposedReport() {
-    window->Run("input,pop:6,law:1", kCommercialOnly);
+    window_->Run("input,pop:6,law:1", kCommercialOnly);
     const std::string first = testing::ReportFromDice("6", "1", kCommercialOnly);
     QVERIFY(first.find("COMMERCIAL INSTITUTION") != std::string::npos);
-    QCOMPARE(window->Text1().toStdString(), first);
+    QCOMPARE(window_->Text1().toStdString(), first);
     // The widget itself holds the same lines, with its own line breaks.
-    QCOMPARE(window->Control<QPlainTextEdit>("Text1")->toPlainText(),
+    QCOMPARE(window_->Control<QPlainTextEdit>("Text1")->toPlainText(),
              QString::fromStdString(first).replace("\r\n", "\n"));
 
-    window->Run("repeat", kNoInstitutes);
+    window_->Run("repeat", kNoInstitutes);
     const std::string second = testing::ReportFromDice("6", "1", kNoInstitutes);
     QVERIFY(second.find("NO INSTITUTES") != std::string::npos);
-    QCOMPARE(window->Text1().toStdString(), second);
+    QCOMPARE(window_->Text1().toStdString(), second);
 }
 
 void Form1Test::typedTextStaysUntilReplaced_data() {
@@ -289,118 +289,118 @@ void Form1Test::typedTextStaysUntilReplaced() {
     QFETCH(QString, replacement);
     QFETCH(QString, replaced);
 
-    window->Run(steps);
-    const QString before = window->Text1();
-    window->FocusOn("Text1");
+    window_->Run(steps);
+    const QString before = window_->Text1();
+    window_->FocusOn("Text1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), "typed");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyClicks(QApplication::focusWidget(), "note");
     const QString typed = before + "typed\r\nnote";
-    QCOMPARE(window->Text1(), typed);
+    QCOMPARE(window_->Text1(), typed);
     // Clicking elsewhere in the window leaves it.
-    window->Click("Label3");
-    QCOMPARE(window->Text1(), typed);
+    window_->Click("Label3");
+    QCOMPARE(window_->Text1(), typed);
 
-    window->Run(replacement);
-    QCOMPARE(window->Text1(), replaced == kReport ? window->LastReport() : replaced);
+    window_->Run(replacement);
+    QCOMPARE(window_->Text1(), replaced == kReport ? window_->LastReport() : replaced);
 }
 
 // Each text a run, a choice or "Input UWP" put in place of another comes back with the text
 // box's Undo, byte for byte, among the user's own edits, and goes again with Redo.
 void Form1Test::undoTakesBackEachReplacement() {
-    QStringList shown{window->Text1()};
+    QStringList shown{window_->Text1()};
     const auto type = [this, &shown](const QString& text) {
-        window->FocusOn("Text1");
+        window_->FocusOn("Text1");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), text);
-        shown << window->Text1();
+        shown << window_->Text1();
     };
     type(" typed");
     for (const QString step : {"input", "pop:4", "law:2"}) {
-        window->Run(step, kCommercialOnly);
-        shown << window->Text1();
+        window_->Run(step, kCommercialOnly);
+        shown << window_->Text1();
     }
     type("a note");
-    window->Run("repeat");
-    shown << window->Text1();
+    window_->Run("repeat");
+    shown << window_->Text1();
     QCOMPARE(shown.constFirst(), "Text1");
-    QCOMPARE(shown.constLast(), window->LastReport());
+    QCOMPARE(shown.constLast(), window_->LastReport());
 
-    auto* textBox = window->Control<QPlainTextEdit>("Text1");
+    auto* textBox = window_->Control<QPlainTextEdit>("Text1");
     textBox->setFocus();
     for (qsizetype step = shown.size() - 2; step >= 0; --step) {
         QTest::keyClick(textBox, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(window->Text1(), shown.at(step));
+        QCOMPARE(window_->Text1(), shown.at(step));
     }
     // The text the window opens with is where the history begins.
     QVERIFY(!textBox->document()->isUndoAvailable());
     for (qsizetype step = 1; step < shown.size(); ++step) {
         QTest::keySequence(textBox, QKeySequence::Redo);
-        QCOMPARE(window->Text1(), shown.at(step));
+        QCOMPARE(window_->Text1(), shown.at(step));
     }
     // The context menu's Undo is the same.
     const std::unique_ptr<QMenu> menu(textBox->createStandardContextMenu());
     auto* undo = menu->findChild<QAction*>("edit-undo");
     QVERIFY(undo != nullptr && undo->isEnabled());
     undo->trigger();
-    QCOMPARE(window->Text1(), shown.at(shown.size() - 2));
+    QCOMPARE(window_->Text1(), shown.at(shown.size() - 2));
     // What is saved and printed is what the text box shows after the Undo.
-    window->Click("Command4");
-    QCOMPARE(window->Printer().printed, QStringList{shown.at(shown.size() - 2)});
+    window_->Click("Command4");
+    QCOMPARE(window_->Printer().printed, QStringList{shown.at(shown.size() - 2)});
 }
 
 // A long session keeps only so much history, always the newest steps, each byte for byte.
 void Form1Test::undoHistoryKeepsItsNewestSteps() {
-    window->Run("input,pop:A,law:A+");
-    auto* textBox = window->Control<QPlainTextEdit>("Text1");
+    window_->Run("input,pop:A,law:A+");
+    auto* textBox = window_->Control<QPlainTextEdit>("Text1");
     QTextDocument& document = *textBox->document();
     QStringList shown;
     int cuts = 0;
     for (int run = 0; cuts < 2; ++run) {
         const int before = document.availableUndoSteps();
-        window->Run("repeat", run % 2 == 0 ? kCommercialOnly : kNoInstitutes);
-        shown << window->Text1();
+        window_->Run("repeat", run % 2 == 0 ? kCommercialOnly : kNoInstitutes);
+        shown << window_->Text1();
         QVERIFY(document.availableUndoSteps() <= kMostUndoCommands);
         if (document.availableUndoSteps() < before) ++cuts;
         // A note typed on each report tells the steps apart.
-        window->FocusOn("Text1");
+        window_->FocusOn("Text1");
         QTest::keyClicks(QApplication::focusWidget(), QString("note %1 ").arg(run));
-        shown << window->Text1();
+        shown << window_->Text1();
     }
     textBox->setFocus();
     for (int step = 1; step <= kUndoStepsKept; ++step) {
         QTest::keyClick(textBox, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(window->Text1(), shown.at(shown.size() - 1 - step));
+        QCOMPARE(window_->Text1(), shown.at(shown.size() - 1 - step));
     }
 }
 
 void Form1Test::keyboardAlone() {
-    window->Play(kNoInstitutes);
+    window_->Play(kNoInstitutes);
     // Tab from the text box to "Input UWP", Space to press it.
-    window->PressKeys({Qt::Key_Tab, Qt::Key_Space});
-    QCOMPARE(window->Items("List1"), kDigits);
+    window_->PressKeys({Qt::Key_Tab, Qt::Key_Space});
+    QCOMPARE(window_->Items("List1"), kDigits);
     // On to List1, past the disabled buttons and list; an arrow key chooses a digit.
-    window->PressKeys({Qt::Key_Tab, Qt::Key_Tab});
-    QCOMPARE(window->FocusName(), "List1");
-    window->PressKeys({Qt::Key_Down});
-    QCOMPARE(window->Items("List1").size(), 1);
-    QCOMPARE(window->Text1(), "Input World Law Level.");
+    window_->PressKeys({Qt::Key_Tab, Qt::Key_Tab});
+    QCOMPARE(window_->FocusName(), "List1");
+    window_->PressKeys({Qt::Key_Down});
+    QCOMPARE(window_->Items("List1").size(), 1);
+    QCOMPARE(window_->Text1(), "Input World Law Level.");
 
-    for (int press = 0; press < 8 && window->FocusName() != "List2"; ++press) {
-        window->PressKeys({Qt::Key_Tab});
+    for (int press = 0; press < 8 && window_->FocusName() != "List2"; ++press) {
+        window_->PressKeys({Qt::Key_Tab});
     }
-    window->PressKeys({Qt::Key_Down});
-    const QString population = window->Items("List1").constFirst();
-    const QString law = window->Items("List2").constFirst();
-    QCOMPARE(window->Text1().toStdString(),
+    window_->PressKeys({Qt::Key_Down});
+    const QString population = window_->Items("List1").constFirst();
+    const QString law = window_->Items("List2").constFirst();
+    QCOMPARE(window_->Text1().toStdString(),
              testing::ReportFromDice(population.toStdString(), law.toStdString(), kNoInstitutes));
 }
 
 void Form1Test::accessibleNames() {
     const auto name = [this](const char* control) {
         QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(window->Control<QWidget>(control));
+            QAccessible::queryAccessibleInterface(window_->Control<QWidget>(control));
         return accessible ? accessible->text(QAccessible::Name) : QString();
     };
     QCOMPARE(name("Picture1"), "PSIONIC INSTITUTES, MINDWELL, by the Mindwell developers");
@@ -413,16 +413,16 @@ void Form1Test::accessibleNames() {
     QCOMPARE(name("Command5"), "Quit");
     // The text box is named by its heading, which changes with the state.
     QCOMPARE(name("Text1"), "World Psionic Institutes Details");
-    window->Run("input");
+    window_->Run("input");
     QCOMPARE(name("Text1"), "Instructions");
-    window->Run("pop:1,law:1");
+    window_->Run("pop:1,law:1");
     QCOMPARE(name("Text1"), "World Psionic Institutes Details");
 }
 
 void Form1Test::choiceThroughAssistiveTechnology() {
-    window->Run("input");
+    window_->Run("input");
     QAccessibleInterface* list =
-        QAccessible::queryAccessibleInterface(window->Control<QWidget>("List1"));
+        QAccessible::queryAccessibleInterface(window_->Control<QWidget>("List1"));
     QVERIFY(list);
     // The fifth row, "5", toggled as a screen reader selects it.
     QAccessibleActionInterface* row = nullptr;
@@ -431,14 +431,14 @@ void Form1Test::choiceThroughAssistiveTechnology() {
     }
     if (row == nullptr) QFAIL("no row 5 that assistive technology can select");
     row->doAction(QAccessibleActionInterface::toggleAction());
-    QCOMPARE(window->Items("List1"), QStringList{"5"});
-    QCOMPARE(window->Text1(), "Input World Law Level.");
+    QCOMPARE(window_->Items("List1"), QStringList{"5"});
+    QCOMPARE(window_->Text1(), "Input World Law Level.");
 }
 
 void Form1Test::quitClosesTheWindow() {
-    window->Run("input,pop:2");
-    window->Click("Command5");
-    QVERIFY(!window->Window().isVisible());
+    window_->Run("input,pop:2");
+    window_->Click("Command5");
+    QVERIFY(!window_->Window().isVisible());
 }
 
 }  // namespace mindwell

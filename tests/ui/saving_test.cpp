@@ -57,7 +57,7 @@ private slots:
     void dialogShowsTextFilesOfEitherCase();
 
 private:
-    QString Path(const QString& name) const { return folder->filePath(name); }
+    QString Path(const QString& name) const { return folder_->filePath(name); }
     // Clicks "Save Details" with the dialog answering `fileName`.
     void SaveAs(const QString& fileName);
     // Checks that the save failed with a message naming the file and `reason`, and that the
@@ -65,8 +65,8 @@ private:
     void ExpectNotSaved(const QString& name, const QString& reason, const QStringList& before,
                         const QString& shown);
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<Form1Driver> window;
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<Form1Driver> window_;
 };
 
 namespace {
@@ -110,21 +110,21 @@ void SavingTest::initTestCase() {
 
 void SavingTest::init() {
     InstallFontStandIns();
-    folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder->isValid());
-    window = std::make_unique<Form1Driver>();
-    window->Run("input,pop:6,law:1", kCommercialOnly);
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    window_ = std::make_unique<Form1Driver>();
+    window_->Run("input,pop:6,law:1", kCommercialOnly);
 }
 
 void SavingTest::cleanup() {
     testing::StopWatchingFileCalls();
-    window.reset();
-    folder.reset();
+    window_.reset();
+    folder_.reset();
 }
 
 void SavingTest::SaveAs(const QString& fileName) {
-    window->Modal().nextFileName = fileName;
-    window->Click("Command3");
+    window_->Modal().nextFileName = fileName;
+    window_->Click("Command3");
 }
 
 void SavingTest::savedReportIsTheReportAndOneMoreLineEnd() {
@@ -132,17 +132,17 @@ void SavingTest::savedReportIsTheReportAndOneMoreLineEnd() {
     const std::string report = testing::ReportFromDice("6", "1", kCommercialOnly);
     QCOMPARE(ReadAll(Path("WORLD.TXT")), QByteArray::fromStdString(report + "\r\n"));
     QVERIFY(ReadAll(Path("WORLD.TXT")).endsWith("\r\n\r\n"));
-    QCOMPARE(window->Modal().failures, QStringList());
+    QCOMPARE(window_->Modal().failures, QStringList());
     // The window stays as it was.
-    QCOMPARE(window->Text1().toStdString(), report);
-    QVERIFY(window->Control<QWidget>("Command3")->isEnabled());
+    QCOMPARE(window_->Text1().toStdString(), report);
+    QVERIFY(window_->Control<QWidget>("Command3")->isEnabled());
 }
 
 void SavingTest::savesTypedTextAsUtf8() {
-    window->FocusOn("Text1");
+    window_->FocusOn("Text1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     // A no-break space, Latin-1, Greek and an arrow: none is dropped or replaced.
-    window->Type(
+    window_->Type(
         QString::fromUtf8("Notes:\xc2\xa0"
                           "caf\xc3\xa9\n\xce\xa8 \xe2\x86\x92 x"));
     SaveAs(Path("notes.txt"));
@@ -153,18 +153,18 @@ void SavingTest::savesTypedTextAsUtf8() {
 // Shift+Enter types a line separator, not a new paragraph: it is a line end like any other in
 // what is saved and printed.
 void SavingTest::lineSeparatorIsSavedAndPrintedAsCrLf() {
-    window->FocusOn("Text1");
+    window_->FocusOn("Text1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    window->Type("first");
+    window_->Type("first");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
-    window->Type("second");
-    const auto* textBox = window->Control<QPlainTextEdit>("Text1");
+    window_->Type("second");
+    const auto* textBox = window_->Control<QPlainTextEdit>("Text1");
     QVERIFY(textBox->document()->toRawText().contains(QChar::LineSeparator));
 
     SaveAs(Path("lines.txt"));
     QCOMPARE(ReadAll(Path("lines.txt")), QByteArray("first\r\nsecond\r\n"));
-    window->Click("Command4");
-    QCOMPARE(window->Printer().printed, QStringList{"first\r\nsecond"});
+    window_->Click("Command4");
+    QCOMPARE(window_->Printer().printed, QStringList{"first\r\nsecond"});
 }
 
 void SavingTest::lineBreaksBecomeCrLf_data() {
@@ -203,21 +203,21 @@ void SavingTest::replacesAnExistingFile() {
 void SavingTest::cancelWritesNothing() {
     SaveAs(Path("first.txt"));
     const QByteArray first = ReadAll(Path("first.txt"));
-    window->FocusOn("Text1");
-    window->Type("edited");
+    window_->FocusOn("Text1");
+    window_->Type("edited");
 
     SaveAs(QString());
-    QCOMPARE(window->Modal().saveDialogsShown, 2);
+    QCOMPARE(window_->Modal().saveDialogsShown, 2);
     // The earlier name is not used again, and nothing else was written.
     QCOMPARE(ReadAll(Path("first.txt")), first);
-    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"first.txt"});
-    QCOMPARE(window->Modal().failures, QStringList());
-    QVERIFY(window->Text1().contains("edited"));
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{"first.txt"});
+    QCOMPARE(window_->Modal().failures, QStringList());
+    QVERIFY(window_->Text1().contains("edited"));
 }
 
 void SavingTest::addsNoExtension() {
     SaveAs(Path("report"));
-    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"report"});
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{"report"});
 }
 
 void SavingTest::failures_data() {
@@ -235,43 +235,43 @@ void SavingTest::failures_data() {
 void SavingTest::failures() {
     QFETCH(QString, name);
     QFETCH(QString, reason);
-    QVERIFY(QDir(folder->path()).mkdir("folder"));
+    QVERIFY(QDir(folder_->path()).mkdir("folder"));
     QCOMPARE(mkfifo(Path("fifo").toLocal8Bit().constData(), 0600), 0);
     Write(Path("earlier.txt"), kEarlier);
-    const QStringList before = QDir(folder->path()).entryList(QDir::AllEntries | QDir::Hidden);
-    const QString shown = window->Text1();
+    const QStringList before = QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QString shown = window_->Text1();
 
     SaveAs(Path(name));
 
-    QCOMPARE(window->Modal().failures.size(), 1);
-    const QString failure = window->Modal().failures.constFirst();
+    QCOMPARE(window_->Modal().failures.size(), 1);
+    const QString failure = window_->Modal().failures.constFirst();
     QVERIFY2(failure.startsWith("Save Details: "), qPrintable(failure));
     QVERIFY2(failure.contains(Path(name)), qPrintable(failure));
     QVERIFY2(failure.contains(reason), qPrintable(failure));
     // Nothing was left behind or replaced; the FIFO is still a FIFO.
-    QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
     QCOMPARE(ReadAll(Path("earlier.txt")), kEarlier);
     struct stat fifo {};
     QCOMPARE(stat(Path("fifo").toLocal8Bit().constData(), &fifo), 0);
     QVERIFY(S_ISFIFO(fifo.st_mode));
     // The window and its report stay, so the user can save elsewhere.
-    QCOMPARE(window->Text1(), shown);
-    QVERIFY(window->Control<QWidget>("Command3")->isEnabled());
+    QCOMPARE(window_->Text1(), shown);
+    QVERIFY(window_->Control<QWidget>("Command3")->isEnabled());
     SaveAs(Path("elsewhere.txt"));
     QCOMPARE(ReadAll(Path("elsewhere.txt")), (shown + "\r\n").toUtf8());
 }
 
 void SavingTest::ExpectNotSaved(const QString& name, const QString& reason,
                                 const QStringList& before, const QString& shown) {
-    QCOMPARE(window->Modal().failures.size(), 1);
-    const QString failure = window->Modal().failures.constFirst();
+    QCOMPARE(window_->Modal().failures.size(), 1);
+    const QString failure = window_->Modal().failures.constFirst();
     QVERIFY2(failure.startsWith("Save Details: The report was not saved"), qPrintable(failure));
     QVERIFY2(failure.contains(Path(name)), qPrintable(failure));
     QVERIFY2(failure.contains(reason), qPrintable(failure));
-    QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
     QCOMPARE(ReadAll(Path("earlier.txt")), kEarlier);
-    QCOMPARE(window->Text1(), shown);
-    QVERIFY(window->Control<QWidget>("Command3")->isEnabled());
+    QCOMPARE(window_->Text1(), shown);
+    QVERIFY(window_->Control<QWidget>("Command3")->isEnabled());
 }
 
 void SavingTest::failedCommitLeavesTheEarlierFile_data() {
@@ -286,9 +286,9 @@ void SavingTest::failedCommitLeavesTheEarlierFile_data() {
 void SavingTest::failedCommitLeavesTheEarlierFile() {
     QFETCH(QString, call);
     Write(Path("earlier.txt"), kEarlier);
-    const QStringList before = QDir(folder->path()).entryList(QDir::AllEntries | QDir::Hidden);
-    const QString shown = window->Text1();
-    testing::WatchFileCalls(Canonical(folder->path()));
+    const QStringList before = QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QString shown = window_->Text1();
+    testing::WatchFileCalls(Canonical(folder_->path()));
     testing::FailFileCalls(call.toStdString(), EIO);
 
     SaveAs(Path("earlier.txt"));
@@ -303,9 +303,9 @@ void SavingTest::failedCommitLeavesTheEarlierFile() {
 // for it after: a power cut leaves one file or the other, whole.
 void SavingTest::fileIsOnDiskBeforeItReplacesTheEarlierOne() {
     Write(Path("earlier.txt"), kEarlier);
-    testing::WatchFileCalls(Canonical(folder->path()));
+    testing::WatchFileCalls(Canonical(folder_->path()));
     SaveAs(Path("earlier.txt"));
-    QCOMPARE(window->Modal().failures, QStringList());
+    QCOMPARE(window_->Modal().failures, QStringList());
 
     std::vector<std::string> order;
     for (const std::string& call : testing::WatchedFileCalls()) {
@@ -320,14 +320,14 @@ void SavingTest::fileIsOnDiskBeforeItReplacesTheEarlierOne() {
 // stands, and the user is warned.
 void SavingTest::unsyncedFolderIsAWarning() {
     Write(Path("earlier.txt"), kEarlier);
-    testing::WatchFileCalls(Canonical(folder->path()));
+    testing::WatchFileCalls(Canonical(folder_->path()));
     testing::FailFileCalls("fsync folder", EIO);
 
     SaveAs(Path("earlier.txt"));
 
-    QCOMPARE(ReadAll(Path("earlier.txt")), (window->Text1() + "\r\n").toUtf8());
-    QCOMPARE(window->Modal().failures.size(), 1);
-    const QString warning = window->Modal().failures.constFirst();
+    QCOMPARE(ReadAll(Path("earlier.txt")), (window_->Text1() + "\r\n").toUtf8());
+    QCOMPARE(window_->Modal().failures.size(), 1);
+    const QString warning = window_->Modal().failures.constFirst();
     QVERIFY2(warning.startsWith("Save Details: The report was saved to"), qPrintable(warning));
     QVERIFY2(warning.contains(Path("earlier.txt")), qPrintable(warning));
     QVERIFY2(warning.contains("Input/output error"), qPrintable(warning));
@@ -377,23 +377,23 @@ void SavingTest::keepsOwnerGroupAndMode() {
     QCOMPARE(stat(name.constData(), &set), 0);
     QCOMPARE(set.st_mode & 07777, static_cast<mode_t>(mode));
     if (chownFails) {
-        testing::WatchFileCalls(Canonical(folder->path()));
+        testing::WatchFileCalls(Canonical(folder_->path()));
         testing::FailFileCalls("fchown", EPERM);
     }
 
     SaveAs(Path("earlier.txt"));
 
-    QCOMPARE(ReadAll(Path("earlier.txt")), (window->Text1() + "\r\n").toUtf8());
+    QCOMPARE(ReadAll(Path("earlier.txt")), (window_->Text1() + "\r\n").toUtf8());
     struct stat saved {};
     QCOMPARE(stat(name.constData(), &saved), 0);
     if (lost.isEmpty()) {
-        QCOMPARE(window->Modal().failures, QStringList());
+        QCOMPARE(window_->Modal().failures, QStringList());
         QCOMPARE(saved.st_uid, owner);
         QCOMPARE(saved.st_gid, wantedGroup);
         QCOMPARE(saved.st_mode & 07777, static_cast<mode_t>(mode));
     } else {
-        QCOMPARE(window->Modal().failures.size(), 1);
-        const QString warning = window->Modal().failures.constFirst();
+        QCOMPARE(window_->Modal().failures.size(), 1);
+        const QString warning = window_->Modal().failures.constFirst();
         QVERIFY2(
             warning.startsWith("Save Details: The report was saved to \"" + Path("earlier.txt")),
             qPrintable(warning));
@@ -421,7 +421,7 @@ void SavingTest::fullDiskLeavesTheEarlierFile() {
     QVERIFY2(output.contains(Path("earlier.txt")), qPrintable(output));
     QVERIFY2(output.contains("File too large"), qPrintable(output));
     QCOMPARE(ReadAll(Path("earlier.txt")), kEarlier);
-    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden),
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{"earlier.txt"});
 }
 
@@ -429,12 +429,12 @@ void SavingTest::dialogShowsTextFilesOfEitherCase() {
     for (const char* name : {"NOTES.TXT", "notes.txt", "Mixed.Txt", "notes.md", "txt"}) {
         Write(Path(name), "x");
     }
-    QFileDialog dialog(&window->Window());
+    QFileDialog dialog(&window_->Window());
     SetUpSaveDialog(dialog);
     QCOMPARE(dialog.nameFilters(), QStringList{"Text files (*.TXT)"});
     QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
     QVERIFY(dialog.defaultSuffix().isEmpty());
-    dialog.setDirectory(folder->path());
+    dialog.setDirectory(folder_->path());
     dialog.show();
 
     const auto* view = dialog.findChild<QListView*>("listView");
