@@ -28,7 +28,7 @@ RunShape AverageRun() {
     SeededRandomSource source(1);
     Generator generator(source);
     RunShape total;
-    generator.setDrawObserver([&](const DrawRecord&) { ++total.draws; });
+    generator.SetDrawObserver([&](const DrawRecord&) { ++total.draws; });
     for (long run = 0; run < kRuns; ++run) {
         total.reportBytes +=
             static_cast<long>(ComposeReportText(generator.Run(kPopulation, kLaw)).size());
@@ -64,7 +64,7 @@ void BM_Floor(benchmark::State& state) {
     const long before = AllocationCount();
     for (auto _ : state) {
         double sum = 0;
-        for (long draw = 0; draw < shape.draws; ++draw) sum += source.next();
+        for (long draw = 0; draw < shape.draws; ++draw) sum += source.Next();
         benchmark::DoNotOptimize(sum);
         std::string report;
         report.reserve(bytes.size());

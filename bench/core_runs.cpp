@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     if (mode == "floor") {
         const std::string report(1207, 'x');
         for (long run = 0; run < runs; ++run) {
-            for (int draw = 0; draw < 24; ++draw) sum += source.next();
+            for (int draw = 0; draw < 24; ++draw) sum += source.Next();
             std::string text;
             text.reserve(report.size());
             text.append(report);

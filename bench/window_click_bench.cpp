@@ -35,7 +35,7 @@ namespace {
 class PaintCounter final : public QObject {
 public:
     explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints() const { return paints_; }
+    int Paints() const { return paints_; }
 
 protected:
     bool eventFilter(QObject* /*object*/, QEvent* event) override {
@@ -69,13 +69,13 @@ public:
     // time of this thread, which leaves out the time the machine's other work took the core away.
     template <typename Click>
     ClickTime Time(Click click) {
-        const int paintsBefore = painted_.paints();
+        const int paintsBefore = painted_.Paints();
         const auto started = std::chrono::steady_clock::now();
         const double cpuStarted = ThreadCpuMilliseconds();
         click();
         // The event filter counts the paints that processEvents() delivers.
         // cppcheck-suppress knownConditionTrueFalse
-        while (painted_.paints() == paintsBefore) {
+        while (painted_.Paints() == paintsBefore) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
         const std::chrono::duration<double, std::milli> elapsed =

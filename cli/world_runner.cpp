@@ -5,7 +5,7 @@
 namespace mindwell::cli {
 
 WorldRunner::WorldRunner() {
-    generator_.setDrawObserver([this](const DrawRecord& draw) { run_.rolls.push_back(draw); });
+    generator_.SetDrawObserver([this](const DrawRecord& draw) { run_.rolls.push_back(draw); });
 }
 
 const GeneratedRun& WorldRunner::Run(const WorldInputs& inputs, std::uint64_t seed) {

@@ -42,11 +42,11 @@ public:
 
     // Called as the last step of every run with the finished profile; the window shows the
     // report from it. Nothing else needs it: Run returns the same profile.
-    void setDisplayDetails(std::function<void(const WorldProfile&)> displayDetails) {
+    void SetDisplayDetails(std::function<void(const WorldProfile&)> displayDetails) {
         displayDetails_ = std::move(displayDetails);
     }
     // Told of every die as it falls, for those who want to show or replay the dice.
-    void setDrawObserver(std::function<void(const DrawRecord&)> observer) {
+    void SetDrawObserver(std::function<void(const DrawRecord&)> observer) {
         drawObserver_ = std::move(observer);
     }
 
@@ -63,7 +63,7 @@ private:
     void ClampToDigit(Number& field);
     // A uniform whole number from 0 to n - 1 from one value of the source.
     int Draw(int n, std::string_view purpose);
-    void Reseed() { source_.reseed(); }
+    void Reseed() { source_.Reseed(); }
 
     // The run itself, on a profile that ClearWorld has just cleared: attitude, presence, every
     // institute present, then the report.

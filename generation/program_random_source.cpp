@@ -21,7 +21,7 @@ std::uint64_t StartUpSeed() {
 
 ProgramRandomSource::ProgramRandomSource() : engine_(StartUpSeed()) {}
 
-void ProgramRandomSource::reseed() {
+void ProgramRandomSource::Reseed() {
     std::uint64_t counter = ++reseeds_;
     engine_ = Xoshiro256(ClockTicks() ^ SplitMix64(counter));
 }

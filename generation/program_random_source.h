@@ -11,8 +11,8 @@ namespace mindwell {
 class ProgramRandomSource final : public RandomSource {
 public:
     ProgramRandomSource();
-    double next() override { return UnitFromBits(engine_()); }
-    void reseed() override;
+    double Next() override { return UnitFromBits(engine_()); }
+    void Reseed() override;
 
 private:
     Xoshiro256 engine_;

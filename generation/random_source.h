@@ -9,8 +9,8 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     // The next uniform value R, 0 <= R < 1.
-    virtual double next() = 0;
-    virtual void reseed() = 0;
+    virtual double Next() = 0;
+    virtual void Reseed() = 0;
 };
 
 // The top 53 bits of a 64-bit word as a double in [0, 1): exact, and the same on every platform.

@@ -2,7 +2,7 @@
 
 namespace mindwell {
 
-void SeededRandomSource::reseed() {
+void SeededRandomSource::Reseed() {
     std::uint64_t counter = ++reseeds_;
     engine_ = Xoshiro256(seed_ ^ SplitMix64(counter));
 }

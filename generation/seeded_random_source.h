@@ -11,9 +11,9 @@ namespace mindwell {
 class SeededRandomSource final : public RandomSource {
 public:
     explicit SeededRandomSource(std::uint64_t seed) : seed_(seed), engine_(seed) {}
-    double next() override { return UnitFromBits(engine_()); }
+    double Next() override { return UnitFromBits(engine_()); }
     // The n-th reseed starts the sequence derived from the seed and n.
-    void reseed() override;
+    void Reseed() override;
 
 private:
     std::uint64_t seed_;

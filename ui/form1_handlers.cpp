@@ -89,14 +89,14 @@ void Form1::Command3_Click() {
     if (fileName.isEmpty()) return;
     const Outcome saved = SaveReportFile(fileName, TextWithCrLf(*Text1));
     // Why it failed, or what a save that succeeded could not keep of the file it replaced.
-    const QString toTell = saved.succeeded() ? saved.warningString() : saved.errorString();
+    const QString toTell = saved.Succeeded() ? saved.WarningString() : saved.ErrorString();
     if (!toTell.isEmpty()) dialogs_.ShowFailure(this, "Save Details", toTell);
 }
 
 // "Print Details": the text box's contents to the default printer.
 void Form1::Command4_Click() {
     const Outcome printed = printing_.Print(this, TextWithCrLf(*Text1));
-    if (!printed.succeeded()) dialogs_.ShowFailure(this, "Print Details", printed.errorString());
+    if (!printed.Succeeded()) dialogs_.ShowFailure(this, "Print Details", printed.ErrorString());
 }
 
 // "Quit": ends the program at once; closing the only window ends it.

@@ -81,7 +81,7 @@ Form1::Form1(RandomSource& source, Dialogs& dialogs, Printing& printing, QWidget
     CreateControls();
     SetTabOrder();
     ConnectHandlers();
-    generator_.setDisplayDetails([this](const WorldProfile& world) { DisplayDetails(world); });
+    generator_.SetDisplayDetails([this](const WorldProfile& world) { DisplayDetails(world); });
 }
 
 void Form1::CreateControls() {

@@ -15,11 +15,11 @@ public:
     static Outcome DoneWithWarning(QString warning) { return {true, std::move(warning)}; }
     static Outcome Failed(QString message) { return {false, std::move(message)}; }
 
-    bool succeeded() const { return succeeded_; }
+    bool Succeeded() const { return succeeded_; }
     // Why it failed; empty when it succeeded.
-    QString errorString() const { return succeeded_ ? QString() : message_; }
+    QString ErrorString() const { return succeeded_ ? QString() : message_; }
     // What the user should know about a success; empty when there is nothing, or it failed.
-    QString warningString() const { return succeeded_ ? message_ : QString(); }
+    QString WarningString() const { return succeeded_ ? message_ : QString(); }
 
 private:
     Outcome(bool succeeded, QString message)

@@ -22,7 +22,7 @@ public:
           lineHeight_(QFontMetricsF(painter.font(), &device).lineSpacing()),
           linesPerPage_(qMax(1, static_cast<int>(area_.height() / lineHeight_) - 1)) {}
 
-    qreal width() const { return area_.width(); }
+    qreal Width() const { return area_.width(); }
 
     // The top of the next line, on a new page if this one is full.
     qreal NextLineTop() {
@@ -72,7 +72,7 @@ bool PaintReportPages(QPagedPaintDevice& device, const QString& crLfText, const 
         layout.beginLayout();
         // An empty paragraph is one empty line.
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(pages.width());
+            line.setLineWidth(pages.Width());
             line.draw(&painter, {0, pages.NextLineTop()});
             if (!goOn(static_cast<double>(index) / static_cast<double>(count))) return false;
         }

@@ -74,7 +74,7 @@ val Roll(const std::string& population, const std::string& law, const std::strin
     SeededRandomSource source(*seed);
     Generator generator(source);
     val dice = val::array();
-    generator.setDrawObserver([&dice](const DrawRecord& draw) {
+    generator.SetDrawObserver([&dice](const DrawRecord& draw) {
         val die = val::object();
         die.set("n", draw.n);
         die.set("value", draw.value);

@@ -28,7 +28,7 @@ public:
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& Path() const { return path_; }
 
 private:
     std::filesystem::path path_;
@@ -36,7 +36,7 @@ private:
 
 const std::filesystem::path& Folder() {
     static const TemporaryFolder folder;
-    return folder.path();
+    return folder.Path();
 }
 
 std::string ReadAll(const std::filesystem::path& path) {

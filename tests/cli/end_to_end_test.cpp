@@ -192,13 +192,13 @@ TEST(CliEndToEndTest, JsonRollsReplayToTheReportAndItsSeedReproducesItAlone) {
         ScriptedRandomSource source(dice);
         Generator generator(source);
         std::vector<std::string> purposes;
-        generator.setDrawObserver(
+        generator.SetDrawObserver(
             [&](const DrawRecord& draw) { purposes.emplace_back(draw.purpose); });
         const WorldProfile& replayed =
             generator.Run(run["population"].get<std::string>(), run["law"].get<std::string>());
         const std::string report = ComposeReportText(replayed);
 
-        EXPECT_EQ(source.remaining(), 0U);
+        EXPECT_EQ(source.Remaining(), 0U);
         EXPECT_EQ(purposes, labels);
         EXPECT_EQ(report, run["report"]);
         EXPECT_EQ(run["uap"], replayed.UAPValue);

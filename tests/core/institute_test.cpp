@@ -34,7 +34,7 @@ protected:
         Play(all);
         procedures.InstituteCalculations();
         EXPECT_EQ(drawn, all);
-        EXPECT_EQ(source.remaining(), 0U);
+        EXPECT_EQ(source.Remaining(), 0U);
         return world.Working;
     }
 };
@@ -103,7 +103,7 @@ TEST_F(InstituteTest, ARepeatedDepartmentGivesWayToTheFirstAbsentOne) {
         for (int i = 0; i < nd; ++i) dice.push_back({9, 8});
         Play(dice);
         procedures.InstituteCalculations();
-        EXPECT_EQ(source.remaining(), 0U);
+        EXPECT_EQ(source.Remaining(), 0U);
         EXPECT_EQ(world.Working.HasDept.values, c.expected);
         for (const Department department : kAllDepartments) {
             EXPECT_EQ(world.Working.DeptQuality[department],

@@ -35,7 +35,7 @@ TEST(SeededRandomSourceTest, GivesPinnedValuesForAFixedSeed) {
     std::vector<std::uint64_t> values;
     std::uint64_t checksum = 0xCBF29CE484222325ULL;  // FNV-1a over the 53-bit values
     for (int i = 0; i < 1000; ++i) {
-        const double r = source.next();
+        const double r = source.Next();
         ASSERT_GE(r, 0.0);
         ASSERT_LT(r, 1.0);
         values.push_back(Bits53(r));
@@ -46,8 +46,8 @@ TEST(SeededRandomSourceTest, GivesPinnedValuesForAFixedSeed) {
     EXPECT_EQ(values[999], 0x9267903C0E109ULL);
     EXPECT_EQ(checksum, 0x905F84C530E70646ULL);
 
-    source.reseed();
-    EXPECT_EQ(Bits53(source.next()), 0x12FBD6669261DAULL);
+    source.Reseed();
+    EXPECT_EQ(Bits53(source.Next()), 0x12FBD6669261DAULL);
 }
 
 TEST(SeededRandomSourceTest, ReseedsFollowFromTheSeed) {
@@ -55,25 +55,25 @@ TEST(SeededRandomSourceTest, ReseedsFollowFromTheSeed) {
     SeededRandomSource second(7);
     SeededRandomSource other(8);
     for (int reseed = 0; reseed < 3; ++reseed) {
-        const double value = first.next();
-        EXPECT_EQ(value, second.next());
-        EXPECT_NE(value, other.next());
-        first.reseed();
-        second.reseed();
-        other.reseed();
+        const double value = first.Next();
+        EXPECT_EQ(value, second.Next());
+        EXPECT_NE(value, other.Next());
+        first.Reseed();
+        second.Reseed();
+        other.Reseed();
     }
 }
 
 TEST(ProgramRandomSourceTest, StartsAndReseedsUnpredictably) {
     ProgramRandomSource first;
     ProgramRandomSource second;
-    EXPECT_NE(first.next(), second.next());
+    EXPECT_NE(first.Next(), second.Next());
 
     // Reseeds in quick succession, often within one clock tick, still differ.
     std::vector<double> afterReseed;
     for (int i = 0; i < 100; ++i) {
-        first.reseed();
-        afterReseed.push_back(first.next());
+        first.Reseed();
+        afterReseed.push_back(first.Next());
     }
     std::sort(afterReseed.begin(), afterReseed.end());
     EXPECT_EQ(std::adjacent_find(afterReseed.begin(), afterReseed.end()), afterReseed.end());
@@ -81,13 +81,13 @@ TEST(ProgramRandomSourceTest, StartsAndReseedsUnpredictably) {
 
 TEST(ScriptedRandomSourceTest, PlaysItsDiceThenRefusesMore) {
     ScriptedRandomSource source({{12, 0}, {12, 11}, {5, 4}});
-    EXPECT_EQ(static_cast<int>(source.next() * 12), 0);
-    source.reseed();
-    EXPECT_EQ(static_cast<int>(source.next() * 12), 11);
-    EXPECT_EQ(static_cast<int>(source.next() * 5), 4);
-    EXPECT_EQ(source.remaining(), 0U);
-    EXPECT_EQ(source.reseedsAt(), std::vector<std::size_t>{1});
-    EXPECT_THROW(source.next(), std::out_of_range);
+    EXPECT_EQ(static_cast<int>(source.Next() * 12), 0);
+    source.Reseed();
+    EXPECT_EQ(static_cast<int>(source.Next() * 12), 11);
+    EXPECT_EQ(static_cast<int>(source.Next() * 5), 4);
+    EXPECT_EQ(source.Remaining(), 0U);
+    EXPECT_EQ(source.ReseedsAt(), std::vector<std::size_t>{1});
+    EXPECT_THROW(source.Next(), std::out_of_range);
     EXPECT_THROW(ScriptedRandomSource({{12, 12}}), std::invalid_argument);
 }
 

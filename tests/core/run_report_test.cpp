@@ -217,7 +217,7 @@ TEST_F(RunReportTest, EachRunStartsFromAClearedProfile) {
     EXPECT_EQ(ComposeReportText(generator.Repeat()), nothing);
     EXPECT_EQ(world.PopulationDigit, "5");
     EXPECT_EQ(world.LawLevel, "4");
-    EXPECT_EQ(source.remaining(), 0U);
+    EXPECT_EQ(source.Remaining(), 0U);
 }
 
 }  // namespace

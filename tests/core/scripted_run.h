@@ -17,7 +17,7 @@ namespace mindwell::testing {
 class ScriptedRunTest : public ::testing::Test {
 protected:
     ScriptedRunTest() {
-        generator.setDrawObserver([this](const DrawRecord& draw) {
+        generator.SetDrawObserver([this](const DrawRecord& draw) {
             drawn.push_back(Die{draw.n, draw.value});
             purposes.emplace_back(draw.purpose);
         });
@@ -29,15 +29,15 @@ protected:
         Play(dice);
         std::string report = ComposeReportText(generator.Run(population, law));
         EXPECT_EQ(drawn, dice);
-        EXPECT_EQ(source.remaining(), 0U);
-        EXPECT_EQ(source.reseedsAt(), std::vector<std::size_t>{1});
+        EXPECT_EQ(source.Remaining(), 0U);
+        EXPECT_EQ(source.ReseedsAt(), std::vector<std::size_t>{1});
         return report;
     }
 
     void Play(const std::vector<Die>& dice) {
         drawn.clear();
         purposes.clear();
-        source.play(dice);
+        source.Play(dice);
     }
 
     ScriptedRandomSource source;

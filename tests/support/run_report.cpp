@@ -20,8 +20,8 @@ std::string ReportFromDice(std::string_view population, std::string_view law,
                            const std::vector<Die>& dice) {
     ScriptedRandomSource source(dice);
     std::string report = ReportOfRun(source, population, law);
-    if (source.remaining() != 0) {
-        throw std::logic_error("the run left " + std::to_string(source.remaining()) +
+    if (source.Remaining() != 0) {
+        throw std::logic_error("the run left " + std::to_string(source.Remaining()) +
                                " of its dice unplayed");
     }
     return report;

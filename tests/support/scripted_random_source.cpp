@@ -8,10 +8,10 @@
 namespace mindwell {
 
 ScriptedRandomSource::ScriptedRandomSource(std::vector<Die> dice) {
-    play(std::move(dice));
+    Play(std::move(dice));
 }
 
-void ScriptedRandomSource::play(std::vector<Die> dice) {
+void ScriptedRandomSource::Play(std::vector<Die> dice) {
     const auto impossible = std::find_if(dice.begin(), dice.end(), [](const Die& die) {
         return die.n < 1 || die.value < 0 || die.value >= die.n;
     });
@@ -24,7 +24,7 @@ void ScriptedRandomSource::play(std::vector<Die> dice) {
     reseedsAt_.clear();
 }
 
-double ScriptedRandomSource::next() {
+double ScriptedRandomSource::Next() {
     if (played_ == dice_.size()) {
         throw std::out_of_range("the run asked for more dice than the script holds (" +
                                 std::to_string(dice_.size()) + ")");

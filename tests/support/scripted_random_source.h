@@ -22,16 +22,16 @@ public:
     explicit ScriptedRandomSource(std::vector<Die> dice);
 
     // Starts a new script: what was left of the old one and its record of reseeds are dropped.
-    void play(std::vector<Die> dice);
+    void Play(std::vector<Die> dice);
 
     // The value that makes Draw(n) give the next die; throws std::out_of_range once every die
     // has been played, so a run that reads one draw too many fails.
-    double next() override;
-    void reseed() override { reseedsAt_.push_back(played_); }
+    double Next() override;
+    void Reseed() override { reseedsAt_.push_back(played_); }
 
-    std::size_t remaining() const { return dice_.size() - played_; }
+    std::size_t Remaining() const { return dice_.size() - played_; }
     // How many dice had been played at each reseed.
-    const std::vector<std::size_t>& reseedsAt() const { return reseedsAt_; }
+    const std::vector<std::size_t>& ReseedsAt() const { return reseedsAt_; }
 
 private:
     std::vector<Die> dice_;

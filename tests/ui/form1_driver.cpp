@@ -39,7 +39,7 @@ void Form1Driver::Run(const QString& steps, const std::vector<Die>& dice) {
 }
 
 void Form1Driver::Play(const std::vector<Die>& dice) {
-    source_.play(dice);
+    source_.Play(dice);
     lastDice_ = dice;
 }
 

@@ -122,24 +122,24 @@ private:
     // Clicks "Print Details", waits for the job to complete and returns the PDF the queue made.
     QString PrintAndFetchPdf();
 
-    SystemPrinting printing;
-    std::unique_ptr<Form1Driver> window;
+    SystemPrinting printing_;
+    std::unique_ptr<Form1Driver> window_;
 };
 
 void PrintingTest::init() {
     InstallFontStandIns();
-    window = std::make_unique<Form1Driver>(printing);
-    window->Run("input,pop:6,law:1", kCommercialOnly);
+    window_ = std::make_unique<Form1Driver>(printing_);
+    window_->Run("input,pop:6,law:1", kCommercialOnly);
 }
 
 void PrintingTest::cleanup() {
-    window.reset();
+    window_.reset();
 }
 
 QString PrintingTest::PrintAndFetchPdf() {
     const QList<int> before = CompletedJobs();
-    window->Click("Command4");
-    if (!window->Modal().failures.isEmpty()) return {};
+    window_->Click("Command4");
+    if (!window_->Modal().failures.isEmpty()) return {};
     int job = 0;
     // The job is printed by the scheduler's filters in their own time.
     const bool completed = QTest::qWaitFor(
@@ -160,32 +160,32 @@ QString PrintingTest::PrintAndFetchPdf() {
 
 void PrintingTest::printsTheReport() {
     const QString pdf = PrintAndFetchPdf();
-    QCOMPARE(window->Modal().failures, QStringList());
+    QCOMPARE(window_->Modal().failures, QStringList());
     QVERIFY(!pdf.isEmpty());
     const QStringList printed = TextLines(pdf);
     const QString fonts = Run("pdffonts", {pdf});
     QFile::remove(pdf);
 
     // Every line of the report, in order, on one page, with the page's number under it.
-    QCOMPARE(printed, NonBlankLines(window->Text1()) + QStringList{"1"});
+    QCOMPARE(printed, NonBlankLines(window_->Text1()) + QStringList{"1"});
     // In the installed stand-in for "Courier", embedded.
     QVERIFY2(fonts.contains("LiberationMono"), qPrintable(fonts));
     // The window is as it was.
-    QCOMPARE(window->Text1(), window->LastReport());
-    QVERIFY(window->Control<QWidget>("Command4")->isEnabled());
+    QCOMPARE(window_->Text1(), window_->LastReport());
+    QVERIFY(window_->Control<QWidget>("Command4")->isEnabled());
 }
 
 void PrintingTest::printsALongTextOnFurtherPages() {
-    window->FocusOn("Text1");
+    window_->FocusOn("Text1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QString typed;
     for (int line = 1; line <= 100; ++line) typed += QString("line %1 of the notes\n").arg(line);
     // One line far wider than the page, with no space to break at.
     const QString wide = QString("wide:") + QString(300, 'w');
-    window->Type(typed + wide);
+    window_->Type(typed + wide);
 
     const QString pdf = PrintAndFetchPdf();
-    QCOMPARE(window->Modal().failures, QStringList());
+    QCOMPARE(window_->Modal().failures, QStringList());
     QVERIFY(!pdf.isEmpty());
     const int pages = Pages(pdf);
     const QString printed = TextLines(pdf).join('\n');
@@ -204,15 +204,15 @@ void PrintingTest::reportsARefusedJob() {
     // By full path: an ordinary user's PATH has no /usr/sbin.
     Run("/usr/sbin/cupsreject", {"PDF"});
     const QList<int> before = CompletedJobs();
-    window->Click("Command4");
+    window_->Click("Command4");
     Run("/usr/sbin/cupsaccept", {"PDF"});
 
-    QCOMPARE(window->Modal().failures.size(), 1);
-    const QString failure = window->Modal().failures.constFirst();
+    QCOMPARE(window_->Modal().failures.size(), 1);
+    const QString failure = window_->Modal().failures.constFirst();
     QVERIFY2(failure.startsWith("Print Details: The report was not printed: \"PDF\" did not take"),
              qPrintable(failure));
     QCOMPARE(CompletedJobs(), before);
-    QCOMPARE(window->Text1(), window->LastReport());
+    QCOMPARE(window_->Text1(), window_->LastReport());
 }
 
 void PrintingTest::showsProgressAndCancels() {
@@ -221,7 +221,7 @@ void PrintingTest::showsProgressAndCancels() {
     for (int line = 1; line <= 100000; ++line) {
         notes += QString("note %1: the quick brown fox jumps over the lazy dog\n").arg(line);
     }
-    window->Control<QPlainTextEdit>("Text1")->setPlainText(notes);
+    window_->Control<QPlainTextEdit>("Text1")->setPlainText(notes);
     const QList<int> before = CompletedJobs();
 
     int progressSeen = 0;
@@ -234,10 +234,10 @@ void PrintingTest::showsProgressAndCancels() {
         QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
     });
     user.start(50);
-    window->Click("Command4");
+    window_->Click("Command4");
 
     QVERIFY(progressSeen > 0);
-    QCOMPARE(window->Modal().failures,
+    QCOMPARE(window_->Modal().failures,
              QStringList{"Print Details: The report was not printed: printing was cancelled."});
     QVERIFY(ShownProgress() == nullptr);
     // No job was made, or it was cancelled before it printed.
@@ -246,16 +246,16 @@ void PrintingTest::showsProgressAndCancels() {
         if (before.contains(job)) continue;
         QCOMPARE(OutputFolder().entryList({QString("*-job_%1.pdf").arg(job)}), QStringList());
     }
-    QVERIFY(window->Control<QWidget>("Command4")->isEnabled());
+    QVERIFY(window_->Control<QWidget>("Command4")->isEnabled());
 }
 
 void PrintingTest::reportsNoPrintService() {
-    window->Click("Command4");
-    QCOMPARE(window->Modal().failures,
+    window_->Click("Command4");
+    QCOMPARE(window_->Modal().failures,
              QStringList{"Print Details: The report was not printed: no printer is set up, or "
                          "the print service cannot be reached."});
-    QCOMPARE(window->Text1(), window->LastReport());
-    QVERIFY(window->Control<QWidget>("Command4")->isEnabled());
+    QCOMPARE(window_->Text1(), window_->LastReport());
+    QVERIFY(window_->Control<QWidget>("Command4")->isEnabled());
 }
 
 void PrintingTest::givesUpOnAServiceThatDoesNotAnswer() {
@@ -272,17 +272,17 @@ void PrintingTest::givesUpOnAServiceThatDoesNotAnswer() {
     clock.start(10);
     QElapsedTimer took;
     took.start();
-    window->Click("Command4");
+    window_->Click("Command4");
     const qint64 seconds = took.elapsed() / 1000;
     qputenv("CUPS_SERVER", service);
 
-    QCOMPARE(window->Modal().failures,
+    QCOMPARE(window_->Modal().failures,
              QStringList{"Print Details: The report was not printed: the print service does not "
                          "answer."});
     // Far less than libcups' own minutes; the window's events went on meanwhile.
     QVERIFY2(seconds < 60, qPrintable(QString("gave up after %1 s").arg(seconds)));
     QVERIFY(ticks > 10);
-    QCOMPARE(window->Text1(), window->LastReport());
+    QCOMPARE(window_->Text1(), window_->LastReport());
 }
 
 void PrintingTest::printsTheTextBoxAsItStands() {
