@@ -71,6 +71,8 @@ double CoreNanosecondsPerWorld(const std::vector<cli::WorldInputs>& worlds) {
     cli::ReportSeeds seeds(kSeed);
     const double started = ProcessCpuNanoseconds();
     for (const cli::WorldInputs& world : worlds) {
+        // The generator draws from it through the reference it holds.
+        // cppcheck-suppress unreadVariable
         source = SeededRandomSource(seeds.Next());
         reportBytes += ComposeReportText(generator.Run(world.population, world.law)).size();
     }

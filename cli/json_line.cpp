@@ -10,13 +10,15 @@ namespace {
 
 // The bytes JSON escapes (quotes, backslashes, control characters), and every byte beyond ASCII,
 // which must be checked for UTF-8.
-constexpr std::array<bool, 256> kNeedsEscaping = [] {
-    std::array<bool, 256> needs{};
-    for (std::size_t byte = 0; byte < needs.size(); ++byte) {
-        needs[byte] = byte < 0x20U || byte >= 0x80U || byte == '"' || byte == '\\';
+constexpr std::array<bool, 256> EscapedBytes() {
+    std::array<bool, 256> escaped{};
+    for (std::size_t code = 0; code < escaped.size(); ++code) {
+        escaped[code] = code < 0x20U || code >= 0x80U || code == '"' || code == '\\';
     }
-    return needs;
-}();
+    return escaped;
+}
+
+constexpr std::array<bool, 256> kNeedsEscaping = EscapedBytes();
 
 bool NeedsEscaping(std::string_view text) {
     return std::any_of(text.begin(), text.end(),

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -302,10 +303,11 @@ TEST(CliEndToEndTest, AWorldListEndsLinesAsAnyEditorDoesAndSkipsMarksAndComments
         const auto result = RunCli({"--worlds", "-", "--seed", "1"}, c.list);
         EXPECT_EQ(result.status, c.err.empty() ? 0 : 1) << c.name;
         EXPECT_EQ(result.err, c.err) << c.name;
-        std::vector<std::string> headers;
-        for (const TextReport& report : SplitTextOutput(result.out)) {
-            headers.push_back(report.header.substr(0, report.header.find(", run ")));
-        }
+        const std::vector<TextReport> reports = SplitTextOutput(result.out);
+        std::vector<std::string> headers(reports.size());
+        std::transform(reports.begin(), reports.end(), headers.begin(), [](const TextReport& r) {
+            return r.header.substr(0, r.header.find(", run "));
+        });
         EXPECT_EQ(headers, c.headers) << c.name;
     }
 }
