@@ -1,5 +1,7 @@
 #include "text_output.h"
 
+#include "messages.h"
+
 namespace mindwell::cli {
 
 bool ShowsHeaderLines(const Options& options) {
@@ -12,7 +14,9 @@ std::string HeaderLine(const WorldInputs& inputs, const RunLabel& label) {
     std::string line;
     line.reserve(128);  // room for the usual header, so it is made with one allocation
     line += "# ";
-    if (inputs.name) line.append(*inputs.name).append(", ");
+    // The name comes from outside: shown as a message would show it, so that it cannot drive
+    // the terminal the reports are read on.
+    if (inputs.name) line.append(ShownSafely(*inputs.name)).append(", ");
     if (inputs.uwp) line.append("UWP ").append(*inputs.uwp).append(" (");
     line.append("population ").append(inputs.population).append(", law ").append(inputs.law);
     if (inputs.uwp) line.append(")");

@@ -363,6 +363,15 @@ TEST(CliEndToEndTest, OutsideTextInAMessageReachesTheTerminalEscaped) {
     }
 }
 
+// A world's name is outside text too: its header line shows it as a message would.
+TEST(CliEndToEndTest, AWorldsNameReachesTheTerminalEscapedInItsHeader) {
+    const auto result =
+        RunCli({"--worlds", "-", "--seed", "1"}, "Zo\xC3\xAB \x1B[2J\xE9 A788899-C\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out.substr(0, result.out.find(", run ")),
+              "# Zo\xC3\xAB \\u001B[2J\\xE9, UWP A788899-C (population 8, law 9)");
+}
+
 TEST(CliEndToEndTest, ALineWithoutEndNeedsNoMoreMemoryThanAShortOne) {
     // 100 MB of NUL bytes with no line end, from a sparse file, then a world.
     const std::string path = TemporaryFile("endless.txt", "");
