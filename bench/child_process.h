@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a program and waiting for it, with what the benchmarks read off it: its wall time and
 // its peak memory.
 #pragma once

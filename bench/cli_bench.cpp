@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mindwell-cli over a generated list of 200,000 worlds with a fixed seed, text and JSON, to
 // /dev/null, beside the core's cost for the same worlds and seeds measured in this process (a
 // generator run and its report, nothing else); and the program's peak memory for the whole list

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole run with its report, against a floor of the same work without any rules: the same
 // number of draws from the same generator and the same number of bytes appended to a string.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core benchmark's work a fixed number of times, for counting instructions with callgrind,
 // which gives the same count on every run where timings on a shared machine wander:
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the launch benchmark: an empty Qt widget window of the size of Mindwell's, started
 // and shown as mindwell starts and shows its own.
 #include <QApplication>

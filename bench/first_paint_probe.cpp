@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into a Qt widget program with LD_PRELOAD, so that the program itself needs no hook:
 // once the first window has been painted and its frame handed to the screen, the probe writes
 // the time (CLOCK_MONOTONIC, in nanoseconds) to the file named by MINDWELL_BENCH_PAINT_FILE and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of the table that scripts/bench.sh prints: each benchmark's median beside what it is
 // measured against, their ratio, the target and whether it is met.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the launch benchmark: a minimal Qt widget window of the size of Mindwell's with the
 // same kinds of text (a label, a monospace text box with a few lines, five buttons), started and
 // shown as mindwell starts and shows its own. Unlike an empty window, it loads fonts and lays out

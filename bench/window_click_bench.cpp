@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's answer to clicks, in this process, on the platform that QT_QPA_PLATFORM names: a
 // law-level click until the report is painted, and 10,000 "Repeat UWP" clicks, each until its
 // report is painted, with the resident memory after the first thousand and after the last.

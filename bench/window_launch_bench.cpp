@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Launch to first paint and peak memory of mindwell beside two floors, on the platform that
 // QT_QPA_PLATFORM names, run by run in turn (A B C A B C). The floor is a minimal window with the
 // same kinds of text; an empty window, which loads no font, is shown beside it for reference. The

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One JSON value on one line, written as it is built: the writer places the commas, braces and
 // brackets, and nlohmann-json writes every string value, quoted and escaped. Member names are
 // the program's own words, which need no escaping, and are written as they are.

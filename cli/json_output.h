@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON Lines format: one object a run, with the inputs, the seed, the world's attitude and
 // institutions, every die and the report, so a run can be read, checked and replayed by tools.
 #pragma once

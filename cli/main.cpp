@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mindwell-cli: the generator for one world or a whole list of worlds, from the command line.
 #include <filesystem>
 #include <fstream>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What mindwell-cli says on standard error, and the end of its output: text from outside shown
 // safely, and output that could not be written turned into the exit status.
 #pragma once

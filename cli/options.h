@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of mindwell-cli: which worlds, which seed, how many runs, which format.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seed of every report of one invocation. The first report gets the invocation's seed
 // itself, so that one report is reproduced alone by its own seed; later reports get seeds
 // mixed from it, far apart so that their sequences do not overlap.

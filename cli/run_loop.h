@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run loop: every world the options name, each run of each, written out as soon as its
 // line has been read, so that a list of any length needs the memory of one world.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text format: each report exactly as the window shows it, after a header line that names
 // the world, the run and the seed whenever the report alone would not say which it is.
 #pragma once

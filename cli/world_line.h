@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a world's two inputs from what a user types: a population digit and a law level on
 // their own, a whole UWP, or one line of a world list. Pure functions, so they can be fuzzed.
 #pragma once

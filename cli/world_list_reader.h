@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of a world list, read one at a time with a cap on their length, so that any input,
 // even one line without end, needs the same small memory. LF, CR LF and CR alone each end a
 // line, and a UTF-8 byte-order mark before the first line is skipped.

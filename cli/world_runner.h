@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run of the generator for one world from one seed, as a window started afresh would make
 // it once the two inputs are chosen, keeping every die it asked for.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Digit codes: one character standing for 0 to 16, "0" to "9" then "A" to "G".
 #pragma once
 

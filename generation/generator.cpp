@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every procedure of a run, in the order a run calls them; the rules' tables and pure rule
 // functions are in the files named after each rule.
 #include "generator.h"

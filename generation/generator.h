@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator: one WorldProfile and the procedures of a run, which take no arguments and
 // exchange their values through the profile's fields, in the order the rules give. Every
 // procedure is in generator.cpp; the tables and pure functions of each rule are in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One institute's rules: the student population and overall quality from their rolls, the texts
 // of the ratings, and the modifiers that depend on which kinds the world has (not on the kind
 // being generated). In each modifier's rule list a later rule that applies replaces the value;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which institution kinds a world has: a target for each kind by the law level's group and the
 // attitude's band, which a roll of 2 to 13 must not exceed.
 #pragma once

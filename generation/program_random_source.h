@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's source: starts from an unpredictable state and reseeds from the clock.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where every roll's randomness comes from: uniform values in [0, 1), and a reseed.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A source whose whole sequence, reseeds included, follows from one 64-bit seed.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records of one run: everything a run reads and writes lives in one WorldProfile.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // xoshiro256** seeded through SplitMix64: small, fast, fully specified and portable, so a seed
 // gives the same sequence on every machine and compiler.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report: the plain text a finished run shows, saves and prints, CR LF line ends.
 #pragma once
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mindwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Mindwell's benchmarks in Release (in build-bench) and runs them all, printing one table:
 # each median beside the floor or reference measured in the same run, their ratio and the
 # target. Installs what it needs first. The figures and what they mean are in bench/README.md.

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Fails on unformatted code and on any clang-tidy or cppcheck finding in our own sources.
+# SPDX-FileCopyrightText: 2026 The Mindwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails on unformatted code, on a file without its licence, and on any clang-tidy or cppcheck
+# finding in our own sources.
 # Takes the build folder whose compile_commands.json describes the sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,6 +12,11 @@ mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- '*.c
 
 echo "clang-format: ${#sources[@]} files"
 clang-format --dry-run -Werror "${sources[@]}"
+
+echo "reuse lint"
+# Every file says its licence and copyright: in its own first lines, or in .reuse/dep5 for the
+# files that cannot hold a comment.
+reuse lint --quiet || reuse lint
 
 echo "cppcheck"
 cppcheck --project="$build/compile_commands.json" -i "$build" --library=googletest --library=qt \

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mindwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Repaints the title banner from ui/banner_painter.cpp: the window's raw pixel files at 1x, 1.5x
 # and 2x (assets/banner-*.rgb32) and the web page's assets/banner.png.
 # Usage: scripts/make-banner.sh [BUILD_DIR]   (default: build)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mindwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Mindwell and opens its window. Installs what it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mindwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots of the real window under a virtual display: the window as it
 # starts, with its banner, at 1x and at 2x (QT_SCALE_FACTOR=2), and the window showing a report
 # after the two inputs.

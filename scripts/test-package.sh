@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mindwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves Mindwell's Debian package: builds it with CPack from a built folder, validates the
 # desktop entry, the AppStream metadata and the package, then unpacks it into a throwaway folder
 # and runs the programs from there, as installed.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mindwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the page (scripts/web.sh) and runs its tests in Debian's headless Chromium, comparing
 # its reports with those of the mindwell-cli given. Usage: scripts/test-web.sh MINDWELL_CLI
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mindwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Mindwell and runs its whole test suite: once as released, with the package test and the
 # quality gates, then once more under AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer. Installs what it needs first.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mindwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Retakes the README's pictures of the page: docs/web-desktop.png and docs/web-phone.png (360 px
 # wide), each showing the report of population 7, law level A+ and seed 42, in headless Chromium.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mindwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Mindwell's page into build-web/web/, a folder any static host can serve as it is, and
 # serves it on http://localhost:8080/ until stopped (Ctrl+C). With --build-only it builds and
 # stops there. Installs what it needs first.

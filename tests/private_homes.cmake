@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Mindwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every test of the folder that includes this file keeps to a home of its own, so that nothing a
 # test does (the file dialog's history, a font cache) reads or writes the developer's home: HOME
 # and the XDG folders point into the build folder, where a fixture empties them before the tests

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title banner as the window shows it. The picture is kept at three densities, each as raw
 // pixel data in the form a pixmap holds (QImage::Format_RGB32, in the machine's byte order), so
 // that showing it decodes nothing: a PNG of it costs more to decode than the rest of the window's

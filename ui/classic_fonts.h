@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts of the window's controls, named as their classic toolkit names them, with stand-ins
 // of close metrics where those families are missing.
 #pragma once

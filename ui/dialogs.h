@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal windows the program opens. The window asks through this interface, so that tests
 // give the answers instead of a person and never block on a modal window.
 #pragma once

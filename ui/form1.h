@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1, the program's only window: it leads the user through the two inputs, runs the
 // generator it owns and shows the report, which the user can roll again, save and print.
 #pragma once

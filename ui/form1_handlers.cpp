@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1's event handlers: the input sequence, the runs and the report's buttons, each effect in
 // the order the user sees it.
 #include <QLabel>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1's construction: its controls where the classic window had them, its fonts, tab order and
 // the state it starts in.
 #include <QLabel>

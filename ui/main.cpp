@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mindwell: opens the window; the program ends when it is closed.
 #include <QApplication>
 #include <QRect>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mindwell-banner FOLDER: paints the title banner at each ratio the window keeps it at and writes
 // it into FOLDER as the window's raw pixel files (banner_picture.h), and at 1x as banner.png for
 // the web page.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How saving or printing the report ended: done, or not done with the message that tells the
 // user why, as Qt's own bool and errorString() do for a file. A success may still carry a
 // warning the user should read, such as a saved file that could not keep its owner.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One print job of the report on the default printer, made to run off the window's thread: it
 // waits for the print service only a few seconds at a time and can be cancelled at any point.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the report. The window prints through this interface, so that tests give a scripted
 // printer instead of the system's and its tests reach the real one on their own terms.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed report's pages: one empty line, then the text, in "Courier" 8 point, laid out
 // within the device's page margins, long lines wrapped, each page's number at its foot.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text box's Undo history, which Qt keeps without limit, together with every text it
 // replaced: each new report adds one to the history, so a long session needs a limit.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report travels with CR LF line ends, while Qt's text widgets keep paragraphs apart with
 // their own separators; this is the one place that converts between the two.
 #pragma once

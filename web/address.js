@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's address holds each report's inputs and seed in its fragment, e.g.
 // #population=7&law=A%2B&seed=42, so that a link shows exactly that report again.
 import { LAW_LEVELS, POPULATION_DIGITS } from "./inputs.js";

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's door to the core: a population digit, a law level and a seed in; the report, the
 // finished profile and the dice out, as plain JavaScript values. Nothing of the rules or the
 // report is known here; they come from generation/ and report/ as they are.

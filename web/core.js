@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules and the report, compiled from the same C++ as the window: loaded once, on first use.
 import createCore from "./mindwell_core.js";
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's input sequence in the page: the banner, the population list, the law-level list
 // and the report, with a link for every report. Each report is the core's, shown as it comes.
 import { fragmentFor, readFragment } from "./address.js";

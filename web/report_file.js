@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Save Details": the text box's text as the window saves it, CR LF line ends and one more CR LF
 // at the end, in UTF-8.
 export function savedBytes(text) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the page's few files, so that it opens and rolls offline once it has been opened. Each
 // request goes to the network first, so that a new version is seen at once, and to the cache
 // when the network fails.

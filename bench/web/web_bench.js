@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's benchmarks, each beside a minimal page with the same controls measured in the same
 // run: the bytes a first visit fetches, the time from navigation to the first frame painted once
 // the page answers input, and from a click (its press) on a law level to the first frame that shows the

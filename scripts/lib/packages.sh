@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Mindwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash disable=SC2034  # the lists are read by name in ensure_packages_for
 # The Debian 12 packages Mindwell's scripts need, one list a purpose, and ensure_packages, which
 # installs those missing. A script names its purposes: `ensure_packages_for test`.
@@ -12,8 +14,8 @@ packages_run=("${packages_build[@]}")
 packages_package_test=(dpkg-dev file desktop-file-utils appstream lintian)
 # scripts/test.sh, as root on a fresh machine: the build; the quality gates; a private CUPS with a
 # PDF queue and the tools that read its PDFs back; GNU time for the memory soak; the package test;
-# git, which the quality gate asks for the list of sources.
-packages_test=("${packages_build[@]}" clang-format clang-tidy cppcheck git
+# git, which the quality gate asks for the list of sources, and reuse for the licence check.
+packages_test=("${packages_build[@]}" clang-format clang-tidy cppcheck git reuse
     cups cups-bsd cups-client printer-driver-cups-pdf poppler-utils time "${packages_package_test[@]}")
 # scripts/bench.sh: the build, GNU time for peak memory, a virtual display, jq to read Google
 # Benchmark's results, and valgrind for the instruction counts of bench/README.md.

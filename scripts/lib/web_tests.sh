@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Mindwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # What the page's tests and screenshots need: its packages, the page built, and the test
 # libraries installed by npm as tests/web/package-lock.json has them, with npm's cache in the

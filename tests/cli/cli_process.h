@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built mindwell-cli as a user would, with given standard input, and keeps what it
 // wrote to standard output and standard error and the status it ended with.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built mindwell-cli, run as a user runs it: every option, every error, world lists,
 // seeds that reproduce, and JSON whose dice replay to its report.
 #include <gtest/gtest.h>

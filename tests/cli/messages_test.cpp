@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from outside in a message: shown as it is when a terminal only shows it, escaped when a
 // terminal would act on it or it is not well-formed UTF-8.
 #include "messages.h"

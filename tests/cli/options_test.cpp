@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as typed, to the options it means or the one-line error it earns.
 #include "options.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world inputs as typed: population digits, law levels, UWPs and world-list lines.
 #include "world_line.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // World lists as editors on every system save them: each line end, a byte-order mark, and lines
 // too long to be a world's, which are skipped without being kept.
 #include "world_list_reader.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attitude tables, whole: the world view of every attitude and the presence targets of every
 // law level at every attitude.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One institute from given dice: the modifiers that the kinds present give, and the rule that
 // picks departments.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole runs from given dice to the report, byte for byte.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A generator playing given dice, recording every die it asks for and the report it shows.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator's odds, measured over many seeded runs.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mindwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Peak memory of mindwell-cli over a long world list against one world, in both formats: the
 # output streams, so a long list must need no more memory than a single world.
 # Usage: cli_memory_flat.sh MINDWELL_CLI WORLDS

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bytes the program has allocated and not yet freed, from whichever allocator is in charge.
 #pragma once
 

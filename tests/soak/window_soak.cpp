@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of "Input UWP", list choices and "Repeat UWP" in the real window, with the heap
 // measured after a warm-up and at the end: a run must not leave anything behind.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The door through which the unit tests of single procedures reach the generator's fields and
 // call its procedures one at a time. Everything else runs the generator through Run.
 #pragma once

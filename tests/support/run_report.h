@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report of one run for two inputs, as a freshly started window makes it, from dice the test
 // names or from a seed.
 #pragma once

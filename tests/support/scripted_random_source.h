@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random source that plays given dice, so a test states exactly which dice fell.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title banner at each screen density: the window shows it at the screen's own density, one
 // picture pixel to one screen pixel, where the banner was at 1x. ctest runs this at QT_SCALE_FACTOR
 // 1, 1.5 and 2.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for the C library's file calls in the test program that links it, so that tests see
 // which calls saving makes inside one folder, in order, and can make any of them fail as a
 // failing disk would. The program must export these calls (CMake's ENABLE_EXPORTS), so that Qt's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real window as a user does, clicking and typing, with dice the test chooses, and
 // reads back what the window shows.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window driven by clicks and key presses, with dice the test chooses.
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Print Details" through the real window and the system's printing: against the CUPS scheduler
 // that the test fixture starts with a queue "PDF" as the default printer, whose jobs are read back
 // as PDF files; against a print service that never answers; and the pages themselves, drawn into

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a window test keeps to a home of its own, as ctest gives each one
 // (tests/private_homes.cmake): Qt's file dialog and caches write into the home.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // save_under_file_size_limit FILE SIZE: the program's own process set-up, then its window with a
 // report, SIZE characters pasted over it and "Save Details" to FILE. Prints what the user was
 // told; exits 0 when the save failed with a message and the window kept the pasted text, 1

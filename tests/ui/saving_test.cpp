@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Save Details" through the real window: what lands on disk, and what a failure leaves.
 #include <grp.h>
 #include <sys/resource.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs that answer as the test says and remember what they were asked, so that tests never
 // block on a modal window.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printer that prints nothing: it keeps each text it was given and answers as the test says,
 // so that window tests never reach the system's print service.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page as an app: installable, and once opened it loads and rolls with the network gone.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";

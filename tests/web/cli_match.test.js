@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For all 100 population and law pairs the page's report is mindwell-cli's for the same inputs
 // and seed, byte for byte: the bytes Save Details gives are the report and one more CR LF.
 import assert from "node:assert/strict";

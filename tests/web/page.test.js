@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's states and transitions by real clicks and key presses, its links, its saved file,
 // its printed form and its accessibility, in Debian's headless Chromium.
 import assert from "node:assert/strict";

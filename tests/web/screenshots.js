@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The README's pictures of the page, on a desktop and on a phone 360 px wide, showing one report.
 // Usage: node screenshots.js OUTPUT_FOLDER
 import { join } from "node:path";

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the world-list reader, each line it gives to the line parser, and the
 // whole input to every other parser of typed world inputs. Beyond crashes, hangs and bad memory
 // reads, it stops on any result that breaks what the reader and the parsers promise.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mindwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a private CUPS scheduler for the printing tests, apart from any the machine runs: its
 # own configuration, spool and socket under DIR, and one queue "PDF", the default. DIR/jobs-folder
 # names the folder where each job's PDF lands, as TITLE-job_ID.pdf.

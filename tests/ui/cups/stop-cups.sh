@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mindwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Stops the private CUPS scheduler that start-cups.sh started in DIR, if it runs, and removes
 # DIR.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Debian's Chromium, headless, driven by playwright-core; never a downloaded browser.
 import { execFileSync } from "node:child_process";
 import { chromium } from "playwright-core";

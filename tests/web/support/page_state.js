@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page shows, read the way a user sees it, to compare with the window's states.
 import { execFileSync } from "node:child_process";
 import { dirname, resolve } from "node:path";

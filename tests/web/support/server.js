@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built page served over HTTP on a free port of the loopback, as a static host would serve
 // it: WebAssembly is not fetched from file:// addresses.
 import { createServer } from "node:http";
