@@ -18,9 +18,13 @@ build_and_test() {
     ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
 }
 
-build_and_test build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# As released, and quicker to build without debug information.
+build_and_test build -DCMAKE_BUILD_TYPE=Release
 scripts/test-package.sh build
 scripts/check-quality.sh build
 # The page in headless Chromium, its reports checked against the mindwell-cli just built.
 scripts/test-web.sh build/cli/mindwell-cli
-build_and_test build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMINDWELL_SANITIZE=ON -DMINDWELL_BENCH=OFF
+# Line tables only, enough for the sanitizers' reports, and -O1, which builds faster than -O2 and
+# hides no fault from them.
+build_and_test build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
+    -DMINDWELL_SANITIZE=ON -DMINDWELL_BENCH=OFF
