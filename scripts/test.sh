@@ -24,7 +24,7 @@ scripts/test-package.sh build
 scripts/check-quality.sh build
 # The page in headless Chromium, its reports checked against the mindwell-cli just built.
 scripts/test-web.sh build/cli/mindwell-cli
-# Line tables only, enough for the sanitizers' reports, and -O1, which builds faster than -O2 and
-# hides no fault from them.
+# Line tables only, enough for the sanitizers' reports, at -O1, the level AddressSanitizer's
+# authors advise, which also builds faster than -O2.
 build_and_test build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
     -DMINDWELL_SANITIZE=ON -DMINDWELL_BENCH=OFF
