@@ -18,8 +18,7 @@ build_and_test() {
     ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
 }
 
-# As released, and quicker to build without debug information.
-build_and_test build -DCMAKE_BUILD_TYPE=Release
+build_and_test build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 scripts/test-package.sh build
 scripts/check-quality.sh build
 # The page in headless Chromium, its reports checked against the mindwell-cli just built.
