@@ -22,7 +22,7 @@ constexpr std::string_view kFooter = R"(Worlds (give one of the three):
   --population P --law L   P is a digit code, 0 to 9 or A to G; L is 0 to 9 or A+, and any
                            letter A to G also means A+. Lower case is accepted.
   --uwp UWP                a starport letter, six digit codes, '-' and a tech-level digit code,
-                           such as A788899-C: population is the 5th character, law the 7th.
+                           such as B867889-C: population is the 5th character, law the 7th.
   --worlds FILE            one world per line: its name, then its UWP (the first word shaped
                            like one); words after the UWP are ignored. Lines end in LF, CR LF
                            or CR alone, and a UTF-8 byte-order mark at the start is skipped.
@@ -57,9 +57,9 @@ Exit status:
 
 Examples:
   mindwell-cli --population 7 --law A+ --seed 42
-  mindwell-cli --uwp A788899-C --count 3 --format json
+  mindwell-cli --uwp B867889-C --count 3 --format json
   mindwell-cli --worlds sector.txt --seed 1 > reports.txt
-  printf 'Regina A788899-C\n' | mindwell-cli --worlds -)";
+  printf 'Veyrin B867889-C\n' | mindwell-cli --worlds -)";
 
 static_assert(kMaxWorldLineLength == 4096, "the footer names the longest world line");
 
@@ -146,7 +146,7 @@ std::variant<Options, Help, Version, UsageError> ParseOptions(int argc, const ch
                            ->type_name("P");
     auto* law =
         app.add_option("--law", given.law, "the world's law level, 0 to 9 or A+")->type_name("L");
-    auto* uwp = app.add_option("--uwp", given.uwp, "the world's whole profile, e.g. A788899-C")
+    auto* uwp = app.add_option("--uwp", given.uwp, "the world's whole profile, e.g. B867889-C")
                     ->type_name("UWP");
     auto* worlds =
         app.add_option("--worlds", given.worlds, "a world list, one world a line; - for stdin")

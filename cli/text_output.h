@@ -15,7 +15,7 @@ namespace mindwell::cli {
 // Every report gets a header unless there is a single report from a seed the user gave.
 bool ShowsHeaderLines(const Options& options);
 
-// "# Regina, UWP A788899-C (population 8, law 9), run 1 of 3, seed 42", without its line end.
+// "# Veyrin, UWP B867889-C (population 8, law 9), run 1 of 3, seed 42", without its line end.
 std::string HeaderLine(const WorldInputs& inputs, const RunLabel& label);
 
 void WriteTextReport(std::ostream& out, const WorldInputs& inputs, const RunLabel& label,

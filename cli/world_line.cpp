@@ -67,7 +67,7 @@ std::optional<std::string> ParseLaw(std::string_view text) {
 
 std::variant<WorldInputs, std::string> ParseUwp(std::string_view word) {
     if (word.size() != kUwpLength) {
-        return "a UWP has 9 characters, such as A788899-C, not " + std::to_string(word.size());
+        return "a UWP has 9 characters, such as B867889-C, not " + std::to_string(word.size());
     }
     const std::string upper = UpperCase(word);
     if (upper[0] < 'A' || upper[0] > 'Z') {
@@ -119,7 +119,7 @@ std::variant<SkippedLine, WorldInputs, BadLine> ParseWorldLine(std::string_view 
         return BadLine{"'" + std::string(*nearMiss) +
                        "' is not a UWP: " + std::get<std::string>(ParseUwp(*nearMiss))};
     }
-    return BadLine{"no UWP on the line; a UWP is a word such as A788899-C"};
+    return BadLine{"no UWP on the line; a UWP is a word such as B867889-C"};
 }
 
 }  // namespace mindwell::cli

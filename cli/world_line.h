@@ -26,7 +26,7 @@ std::optional<std::string> ParsePopulation(std::string_view text);
 std::optional<std::string> ParseLaw(std::string_view text);
 
 // A starport letter, six digit codes, "-" and a tech-level digit code, in either case, such as
-// "A788899-C": population is the fifth character, law level the seventh. Gives the world, or
+// "B867889-C": population is the fifth character, law level the seventh. Gives the world, or
 // why the word is not a UWP.
 std::variant<WorldInputs, std::string> ParseUwp(std::string_view word);
 

@@ -35,7 +35,7 @@ grep -q "<release version=\"$version\"" "$installed/usr/share/metainfo/org.examp
 cli=$installed/usr/bin/mindwell-cli
 [ "$("$cli" --version)" = "mindwell-cli $version" ] || fail "mindwell-cli --version is not $version"
 # A small world list: the installed program gives the same bytes as the one built.
-worlds=$'# Spinward border\nRegina A788899-C Ri Pa\nEfate A646930-D\n'
+worlds=$'# Outer reach\nVeyrin B867889-C Ag Ga\nOrsol C5749A0-D\n'
 "$cli" --worlds - --seed 1 --format json <<<"$worlds" >"$work/installed.jsonl"
 "$build/cli/mindwell-cli" --worlds - --seed 1 --format json <<<"$worlds" >"$work/built.jsonl"
 [ "$(wc -l <"$work/installed.jsonl")" -eq 2 ] || fail "not one report for each of the two worlds"

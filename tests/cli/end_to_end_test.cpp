@@ -33,24 +33,24 @@ using testing::TemporaryFile;
 // no line end after the last line.
 const std::string kWorldList =
     "# A small sector\n"
-    "Regina A788899-C Ri Pa Ph An Cp\n"
+    "Veyrin B867889-C Ag Ga Lo Wa Mr\n"
     "\n"
-    "  Efate   a646930-d Hi In\r\n"
+    "  Orsol   c5749a0-d Hi Na\r\n"
     "Lost world\n"
     "B565776-9\n"
-    "Jenghe A78H899-C\n"
+    "Jenghe B86H889-C\n"
     "Rhylanor A434934-F";
 
 const std::vector<std::string> kListHeaders{
-    "# Regina, UWP A788899-C (population 8, law 9)",
-    "# Efate, UWP A646930-D (population 9, law 0)",
+    "# Veyrin, UWP B867889-C (population 8, law 9)",
+    "# Orsol, UWP C5749A0-D (population 9, law 0)",
     "# UWP B565776-9 (population 7, law 6)",
     "# Rhylanor, UWP A434934-F (population 9, law 4)",
 };
 
 std::string ListErrors(const std::string& name) {
-    return name + ":5: no UWP on the line; a UWP is a word such as A788899-C\n" + name +
-           ":7: 'A78H899-C' is not a UWP: its character 4 is 'H', not a digit code (0 to 9 or "
+    return name + ":5: no UWP on the line; a UWP is a word such as B867889-C\n" + name +
+           ":7: 'B86H889-C' is not a UWP: its character 4 is 'H', not a digit code (0 to 9 or "
            "A to G)\n";
 }
 
@@ -105,7 +105,7 @@ TEST(CliEndToEndTest, OneReportFromAGivenSeedIsExactlyWhatTheWindowShows) {
         {{"--population", "7", "--law", "A+", "--seed", "42"}, "7", "A+"},
         {{"--population", "a", "--law", "c", "--seed", "42"}, "A", "A+"},
         {{"--population", "0", "--law", "0", "--seed", "42"}, "0", "0"},
-        {{"--uwp", "a788899-c", "--seed", "42"}, "8", "9"},
+        {{"--uwp", "b867889-c", "--seed", "42"}, "8", "9"},
         {{"--uwp", "E99GE9G-0", "--seed", "42", "--format", "text"}, "G", "A+"},
     };
     for (const Case& c : cases) {
@@ -160,12 +160,12 @@ TEST(CliEndToEndTest, TheSameSeedGivesTheSameBytesAndAnotherSeedOthers) {
 
 TEST(CliEndToEndTest, WithoutASeedEveryReportNamesTheSeedThatReproducesIt) {
     for (const char* count : {"1", "3"}) {
-        const auto result = RunCli({"--uwp", "A788899-C", "--count", count});
+        const auto result = RunCli({"--uwp", "B867889-C", "--count", count});
         ASSERT_EQ(result.status, 0);
         const std::vector<TextReport> reports = SplitTextOutput(result.out);
         ASSERT_EQ(reports.size(), std::stoul(count));
         for (const TextReport& r : reports) {
-            const auto alone = RunCli({"--uwp", "A788899-C", "--seed", std::to_string(r.seed)});
+            const auto alone = RunCli({"--uwp", "B867889-C", "--seed", std::to_string(r.seed)});
             EXPECT_EQ(alone.out, r.report) << r.header;
         }
     }
@@ -229,18 +229,18 @@ TEST(CliEndToEndTest, ABadOptionWritesOneLineToStandardErrorAndNothingElse) {
         {{"--population", "Z", "--law", "1"}, {"--population", "'Z'", "0 to 9 or A to G"}},
         {{"--population", "1", "--law", "A-"}, {"--law", "'A-'", "A+"}},
         {{"--population", "1"}, {"--population", "--law"}},
-        {{"--uwp", "A788899"}, {"--uwp", "'A788899'", "9 characters"}},
+        {{"--uwp", "B867889"}, {"--uwp", "'B867889'", "9 characters"}},
         {{"--uwp"}, {"--uwp"}},
-        {{"--uwp", "A788899-C", "--seed", "-3"}, {"--seed", "'-3'", "0 to 18446744073709551615"}},
-        {{"--uwp", "A788899-C", "--count", "0"}, {"--count", "'0'", "1 to 18446744073709551615"}},
-        {{"--uwp", "A788899-C", "--format", "yaml"}, {"--format", "'yaml'", "text or json"}},
-        {{"--uwp", "A788899-C", "--worlds", "-"}, {"--uwp", "--worlds"}},
-        {{"--uwp", "A788899-C", "--bogus"}, {"--bogus", "--help"}},
+        {{"--uwp", "B867889-C", "--seed", "-3"}, {"--seed", "'-3'", "0 to 18446744073709551615"}},
+        {{"--uwp", "B867889-C", "--count", "0"}, {"--count", "'0'", "1 to 18446744073709551615"}},
+        {{"--uwp", "B867889-C", "--format", "yaml"}, {"--format", "'yaml'", "text or json"}},
+        {{"--uwp", "B867889-C", "--worlds", "-"}, {"--uwp", "--worlds"}},
+        {{"--uwp", "B867889-C", "--bogus"}, {"--bogus", "--help"}},
         {{"--worlds", "/no/such/list.txt"}, {"--worlds", "'/no/such/list.txt'", "No such file"}},
         {{"--worlds", directory}, {"--worlds", "'" + directory + "'", "directory"}},
     };
     for (const Case& c : cases) {
-        const auto result = RunCli(c.args, "Regina A788899-C\n");
+        const auto result = RunCli(c.args, "Veyrin B867889-C\n");
         EXPECT_EQ(result.status, 2) << result.err;
         EXPECT_EQ(result.out, "") << result.err;
         EXPECT_EQ(result.err.rfind("mindwell-cli: ", 0), 0U) << result.err;
@@ -253,13 +253,13 @@ TEST(CliEndToEndTest, ABadOptionWritesOneLineToStandardErrorAndNothingElse) {
 
 TEST(CliEndToEndTest, OutputThatCannotBeWrittenIsAFailure) {
     const std::vector<std::string> cases[] = {
-        {"--uwp", "A788899-C", "--count", "5"},
+        {"--uwp", "B867889-C", "--count", "5"},
         {"--worlds", "-", "--format", "json"},
         {"--help"},
         {"--version"},
     };
     for (const auto& args : cases) {
-        const auto result = RunCli(args, "Regina A788899-C\n", "/dev/full");
+        const auto result = RunCli(args, "Veyrin B867889-C\n", "/dev/full");
         EXPECT_EQ(result.status, 1) << args[0];
         EXPECT_EQ(result.err, "mindwell-cli: cannot write the output\n") << args[0];
     }
@@ -272,32 +272,32 @@ TEST(CliEndToEndTest, AWorldListEndsLinesAsAnyEditorDoesAndSkipsMarksAndComments
         std::vector<std::string> headers;  // without their runs and seeds
         std::string err;
     };
-    const std::string regina = "# Regina, UWP A788899-C (population 8, law 9)";
-    const std::string efate = "# Efate, UWP A646930-D (population 9, law 0)";
+    const std::string veyrin = "# Veyrin, UWP B867889-C (population 8, law 9)";
+    const std::string orsol = "# Orsol, UWP C5749A0-D (population 9, law 0)";
     const std::string unnamed = "# UWP B565776-9 (population 7, law 6)";
-    const std::string noUwp = ": no UWP on the line; a UWP is a word such as A788899-C\n";
+    const std::string noUwp = ": no UWP on the line; a UWP is a word such as B867889-C\n";
     const Case cases[] = {
-        {"CR alone", "Regina A788899-C\rEfate A646930-D\r", {regina, efate}, ""},
+        {"CR alone", "Veyrin B867889-C\rOrsol C5749A0-D\r", {veyrin, orsol}, ""},
         {"CR, LF and CR LF mixed",
-         "Regina A788899-C\r\nEfate A646930-D\nB565776-9\r",
-         {regina, efate, unnamed},
+         "Veyrin B867889-C\r\nOrsol C5749A0-D\nB565776-9\r",
+         {veyrin, orsol, unnamed},
          ""},
         {"lines counted at CR",
-         "Lost\rRegina A788899-C\rGone\r",
-         {regina},
+         "Lost\rVeyrin B867889-C\rGone\r",
+         {veyrin},
          "standard input:1" + noUwp + "standard input:3" + noUwp},
         {"byte-order mark before a comment",
-         "\xEF\xBB\xBF# sector\nRegina A788899-C\n",
-         {regina},
+         "\xEF\xBB\xBF# sector\nVeyrin B867889-C\n",
+         {veyrin},
          ""},
-        {"byte-order mark before a name", "\xEF\xBB\xBFRegina A788899-C\r\n", {regina}, ""},
+        {"byte-order mark before a name", "\xEF\xBB\xBFVeyrin B867889-C\r\n", {veyrin}, ""},
         {"indented comments",
-         "   # old: Regina A788899-C\n\t#Efate A646930-D\n \t # note\nB565776-9\n",
+         "   # old: Veyrin B867889-C\n\t#Orsol C5749A0-D\n \t # note\nB565776-9\n",
          {unnamed},
          ""},
         {"a line too long, then others",
-         "Regina A788899-C\n" + std::string(5000, 'x') + "\nEfate A646930-D",
-         {regina, efate},
+         "Veyrin B867889-C\n" + std::string(5000, 'x') + "\nOrsol C5749A0-D",
+         {veyrin, orsol},
          "standard input:2: the line is too long: more than 4096 bytes, where a world line is a "
          "name and a UWP\n"},
     };
@@ -349,7 +349,7 @@ TEST(CliEndToEndTest, OutsideTextInAMessageReachesTheTerminalEscaped) {
          "",
          "mindwell-cli: --uwp: '\\u001B[2J\\u001B[H-C' is not accepted: its first character, the "
          "starport, is byte 0x1B, not a letter\n"},
-        {"an unknown option", {"--uwp", "A788899-C", "--\x1B[2J"}, "", "\\u001B[2J"},
+        {"an unknown option", {"--uwp", "B867889-C", "--\x1B[2J"}, "", "\\u001B[2J"},
         {"a file name",
          {"--worlds", "/no/such/\x1B[2J.txt"},
          "",
@@ -368,17 +368,17 @@ TEST(CliEndToEndTest, OutsideTextInAMessageReachesTheTerminalEscaped) {
 // A world's name is outside text too: its header line shows it as a message would.
 TEST(CliEndToEndTest, AWorldsNameReachesTheTerminalEscapedInItsHeader) {
     const auto result =
-        RunCli({"--worlds", "-", "--seed", "1"}, "Zo\xC3\xAB \x1B[2J\xE9 A788899-C\n");
+        RunCli({"--worlds", "-", "--seed", "1"}, "Zo\xC3\xAB \x1B[2J\xE9 B867889-C\n");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.substr(0, result.out.find(", run ")),
-              "# Zo\xC3\xAB \\u001B[2J\\xE9, UWP A788899-C (population 8, law 9)");
+              "# Zo\xC3\xAB \\u001B[2J\\xE9, UWP B867889-C (population 8, law 9)");
 }
 
 TEST(CliEndToEndTest, ALineWithoutEndNeedsNoMoreMemoryThanAShortOne) {
     // 100 MB of NUL bytes with no line end, from a sparse file, then a world.
     const std::string path = TemporaryFile("endless.txt", "");
     std::filesystem::resize_file(path, 100U << 20U);
-    std::ofstream(path, std::ios::binary | std::ios::app) << "\nRegina A788899-C\n";
+    std::ofstream(path, std::ios::binary | std::ios::app) << "\nVeyrin B867889-C\n";
     const auto result = RunCli({"--worlds", path, "--seed", "1"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, path +

@@ -19,7 +19,7 @@ TEST(ShownSafelyTest, EscapesControlsAndBytesOutsideUtf8AndKeepsTheRest) {
         std::string shown;
     };
     const Case cases[] = {
-        {"plain", "Regina A788899-C", "Regina A788899-C"},
+        {"plain", "Veyrin B867889-C", "Veyrin B867889-C"},
         {"UTF-8 names", "Caf\xC3\xA9 \xE6\x9D\xB1 \xF0\x9F\x9A\x80",
          "Caf\xC3\xA9 \xE6\x9D\xB1 \xF0\x9F\x9A\x80"},
         {"a screen-clearing escape", "X \x1B[2J\x1B[H-C", R"(X \u001B[2J\u001B[H-C)"},

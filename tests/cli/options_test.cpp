@@ -32,8 +32,8 @@ TEST(ParseOptionsTest, ReadsEveryOption) {
         {{"--population", "7", "--law", "a+"},
          {OneWorld("7", "A+"), std::nullopt, 1, Format::Text}},
         {{"--law=c", "--population=g"}, {OneWorld("G", "A+"), std::nullopt, 1, Format::Text}},
-        {{"--uwp", "a788899-c", "--seed", "18446744073709551615", "--count", "3"},
-         {WorldInputs{std::nullopt, "A788899-C", "8", "9"}, 18446744073709551615ULL, 3,
+        {{"--uwp", "b867889-c", "--seed", "18446744073709551615", "--count", "3"},
+         {WorldInputs{std::nullopt, "B867889-C", "8", "9"}, 18446744073709551615ULL, 3,
           Format::Text}},
         {{"--worlds", "-", "--format", "json", "--seed", "007"},
          {WorldList{"-"}, 7, 1, Format::Json}},
@@ -66,16 +66,16 @@ TEST(ParseOptionsTest, NamesOptionValueAndWhatIsAccepted) {
          "--population: 'H' is not accepted; give a digit code, 0 to 9 or A to G"},
         {{"--population", "1", "--law", "B+"},
          "--law: 'B+' is not accepted; give 0 to 9, A+, or a letter A to G (meaning A+)"},
-        {{"--uwp", "A788899"},
-         "--uwp: 'A788899' is not accepted: a UWP has 9 characters, such as A788899-C, not 7"},
-        {{"--uwp", "A788899-C", "--seed", "-1"}, seed("-1")},
-        {{"--uwp", "A788899-C", "--seed", "18446744073709551616"}, seed("18446744073709551616")},
-        {{"--uwp", "A788899-C", "--seed", "0x10"}, seed("0x10")},
-        {{"--uwp", "A788899-C", "--seed", " 5"}, seed(" 5")},
-        {{"--uwp", "A788899-C", "--seed", ""}, seed("")},
-        {{"--uwp", "A788899-C", "--count", "0"}, count("0")},
-        {{"--uwp", "A788899-C", "--count", "2.5"}, count("2.5")},
-        {{"--uwp", "A788899-C", "--format", "xml"},
+        {{"--uwp", "B867889"},
+         "--uwp: 'B867889' is not accepted: a UWP has 9 characters, such as B867889-C, not 7"},
+        {{"--uwp", "B867889-C", "--seed", "-1"}, seed("-1")},
+        {{"--uwp", "B867889-C", "--seed", "18446744073709551616"}, seed("18446744073709551616")},
+        {{"--uwp", "B867889-C", "--seed", "0x10"}, seed("0x10")},
+        {{"--uwp", "B867889-C", "--seed", " 5"}, seed(" 5")},
+        {{"--uwp", "B867889-C", "--seed", ""}, seed("")},
+        {{"--uwp", "B867889-C", "--count", "0"}, count("0")},
+        {{"--uwp", "B867889-C", "--count", "2.5"}, count("2.5")},
+        {{"--uwp", "B867889-C", "--format", "xml"},
          "--format: 'xml' is not accepted; give text or json"},
         {{"--seed", "4"}, "no world given; use --population with --law, --uwp, or --worlds"},
     };
@@ -92,13 +92,13 @@ TEST(ParseOptionsTest, LeavesMisuseOfTheParserToItsOwnMessages) {
         const char* named;
     };
     const Case cases[] = {
-        {{"--uwp", "A788899-C", "--colour"}, "--colour"},
-        {{"--uwp", "A788899-C", "extra"}, "extra"},
+        {{"--uwp", "B867889-C", "--colour"}, "--colour"},
+        {{"--uwp", "B867889-C", "extra"}, "extra"},
         {{"--uwp"}, "--uwp"},
         {{"--population", "5"}, "--law"},
-        {{"--uwp", "A788899-C", "--worlds", "-"}, "--worlds"},
+        {{"--uwp", "B867889-C", "--worlds", "-"}, "--worlds"},
         {{"--worlds", "-", "--law", "5", "--population", "5"}, "--worlds"},
-        {{"--uwp", "A788899-C", "--seed", "1", "--seed", "2"}, "--seed"},
+        {{"--uwp", "B867889-C", "--seed", "1", "--seed", "2"}, "--seed"},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.args);
@@ -140,10 +140,10 @@ TEST(ShowsHeaderLinesTest, OnlyASingleReportFromAGivenSeedGoesWithoutOne) {
         bool headers;
     };
     const Case cases[] = {
-        {{"--uwp", "A788899-C", "--seed", "1"}, false},
+        {{"--uwp", "B867889-C", "--seed", "1"}, false},
         {{"--population", "1", "--law", "1", "--seed", "1"}, false},
-        {{"--uwp", "A788899-C"}, true},
-        {{"--uwp", "A788899-C", "--seed", "1", "--count", "2"}, true},
+        {{"--uwp", "B867889-C"}, true},
+        {{"--uwp", "B867889-C", "--seed", "1", "--count", "2"}, true},
         {{"--worlds", "-", "--seed", "1"}, true},
     };
     for (const Case& c : cases) {

@@ -55,7 +55,7 @@ TEST(ParseUwpTest, ReadsPopulationAndLawFromTheirPlaces) {
         const char* law;
     };
     const Case cases[] = {
-        {"A788899-C", "A788899-C", "8", "9"},
+        {"B867889-C", "B867889-C", "8", "9"},
         {"x000000-0", "X000000-0", "0", "0"},
         {"b5679ab-g", "B5679AB-G", "9", "A+"},
         {"EGGGGGG-G", "EGGGGGG-G", "G", "A+"},
@@ -74,13 +74,13 @@ TEST(ParseUwpTest, SaysWhichCharacterIsWrong) {
         const char* reason;
     };
     const Case cases[] = {
-        {"A788899-", "a UWP has 9 characters, such as A788899-C, not 8"},
-        {"A788899-CC", "a UWP has 9 characters, such as A788899-C, not 10"},
-        {"", "a UWP has 9 characters, such as A788899-C, not 0"},
+        {"B867889-", "a UWP has 9 characters, such as B867889-C, not 8"},
+        {"B867889-CC", "a UWP has 9 characters, such as B867889-C, not 10"},
+        {"", "a UWP has 9 characters, such as B867889-C, not 0"},
         {"7788899-C", "its first character, the starport, is '7', not a letter"},
-        {"A78H899-C", "its character 4 is 'H', not a digit code (0 to 9 or A to G)"},
-        {"A788899+C", "its eighth character is '+', not '-'"},
-        {"A788899-H", "its tech level is 'H', not a digit code (0 to 9 or A to G)"},
+        {"B86H889-C", "its character 4 is 'H', not a digit code (0 to 9 or A to G)"},
+        {"B867889+C", "its eighth character is '+', not '-'"},
+        {"B867889-H", "its tech level is 'H', not a digit code (0 to 9 or A to G)"},
         {"A7888\t9-C", "its character 6 is byte 0x09, not a digit code (0 to 9 or A to G)"},
         {"A78889\xE9-C", "its character 7 is byte 0xE9, not a digit code (0 to 9 or A to G)"},
     };
@@ -93,8 +93,8 @@ TEST(ParseUwpTest, SaysWhichCharacterIsWrong) {
 
 TEST(ParseWorldLineTest, SkipsBlankAndCommentLines) {
     for (const char* line :
-         {"", " ", "\t \r", "\r", "#", "# Regina A788899-C", "#A788899-C", " # indented comment",
-          "\t#Regina A788899-C", "   # old: Regina A788899-C"}) {
+         {"", " ", "\t \r", "\r", "#", "# Veyrin B867889-C", "#B867889-C", " # indented comment",
+          "\t#Veyrin B867889-C", "   # old: Veyrin B867889-C"}) {
         EXPECT_EQ(ParseWorldLine(line),
                   (std::variant<SkippedLine, WorldInputs, BadLine>(SkippedLine{})))
             << '"' << line << '"';
@@ -108,16 +108,16 @@ TEST(ParseWorldLineTest, NamesTheWorldByWhatStandsBeforeItsUwp) {
         const char* uwp;
     };
     const Case cases[] = {
-        {"Regina A788899-C", "Regina", "A788899-C"},
-        {"  Regina \t A788899-C  Ri Pa Ph\r", "Regina", "A788899-C"},
-        {"A788899-C", std::nullopt, "A788899-C"},
+        {"Veyrin B867889-C", "Veyrin", "B867889-C"},
+        {"  Veyrin \t B867889-C  Ag Ga Lo\r", "Veyrin", "B867889-C"},
+        {"B867889-C", std::nullopt, "B867889-C"},
         {"\tc000000-0\r", std::nullopt, "C000000-0"},
-        {"Old  Earth 1910 a788899-c", "Old  Earth 1910", "A788899-C"},
+        {"Old  Earth 1910 b867889-c", "Old  Earth 1910", "B867889-C"},
         // The first UWP-shaped word wins, even when a later one is also a UWP.
-        {"Twin B123456-7 A788899-C", "Twin", "B123456-7"},
-        {"Far A78H899-C B123456-7", "Far A78H899-C", "B123456-7"},
+        {"Twin B123456-7 B867889-C", "Twin", "B123456-7"},
+        {"Far B86H889-C B123456-7", "Far B86H889-C", "B123456-7"},
         // "#" only starts a comment as the first character after any blanks.
-        {"Hash # A788899-C", "Hash #", "A788899-C"},
+        {"Hash # B867889-C", "Hash #", "B867889-C"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseWorldLine(c.line);
@@ -134,11 +134,11 @@ TEST(ParseWorldLineTest, GivesTheReasonWhenThereIsNoUwp) {
         const char* reason;
     };
     const Case cases[] = {
-        {"Regina", "no UWP on the line; a UWP is a word such as A788899-C"},
-        {"Regina A788899C", "no UWP on the line; a UWP is a word such as A788899-C"},
-        {"Regina A78H899-C Ri",
-         "'A78H899-C' is not a UWP: its character 4 is 'H', not a digit code (0 to 9 or A to G)"},
-        {"Regina A788899-C-", "no UWP on the line; a UWP is a word such as A788899-C"},
+        {"Veyrin", "no UWP on the line; a UWP is a word such as B867889-C"},
+        {"Veyrin B867889C", "no UWP on the line; a UWP is a word such as B867889-C"},
+        {"Veyrin B86H889-C Ri",
+         "'B86H889-C' is not a UWP: its character 4 is 'H', not a digit code (0 to 9 or A to G)"},
+        {"Veyrin B867889-C-", "no UWP on the line; a UWP is a word such as B867889-C"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseWorldLine(c.line),

@@ -34,16 +34,16 @@ TEST(WorldListReaderTest, EndsLinesAtEveryLineEndAndSkipsAByteOrderMark) {
     };
     const Case cases[] = {
         {"empty", "", {}},
-        {"LF", "Regina\nEfate\n", {"Regina", "Efate"}},
-        {"CR LF", "Regina\r\nEfate\r\n", {"Regina", "Efate"}},
-        {"CR alone", "Regina\rEfate\r", {"Regina", "Efate"}},
+        {"LF", "Veyrin\nOrsol\n", {"Veyrin", "Orsol"}},
+        {"CR LF", "Veyrin\r\nOrsol\r\n", {"Veyrin", "Orsol"}},
+        {"CR alone", "Veyrin\rOrsol\r", {"Veyrin", "Orsol"}},
         {"mixed, last line unended", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
         {"blank lines of each kind", "\n\r\r\n\n", {"", "", "", ""}},
         {"CR CR is two line ends", "a\r\rb", {"a", "", "b"}},
         {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
-        {"byte-order mark", "\xEF\xBB\xBF# sector\nRegina\n", {"# sector", "Regina"}},
+        {"byte-order mark", "\xEF\xBB\xBF# sector\nVeyrin\n", {"# sector", "Veyrin"}},
         {"byte-order mark alone", "\xEF\xBB\xBF", {}},
-        {"byte-order mark then CR", "\xEF\xBB\xBF\rRegina", {"", "Regina"}},
+        {"byte-order mark then CR", "\xEF\xBB\xBF\rVeyrin", {"", "Veyrin"}},
         {"a second byte-order mark is text", "\xEF\xBB\xBF\xEF\xBB\xBFx", {"\xEF\xBB\xBFx"}},
         {"only at the start", "a\n\xEF\xBB\xBF b", {"a", "\xEF\xBB\xBF b"}},
         {"a mark begun keeps its bytes", "\xEF\xBB\xBE!\n\xEF\xBB", {"\xEF\xBB\xBE!", "\xEF\xBB"}},
@@ -63,9 +63,9 @@ TEST(WorldListReaderTest, SkipsALineLongerThanTheCapToItsEndAndGoesOn) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"at the cap", eight + "\nRegina", {eight, "Regina"}},
-        {"one over", eight + "y\nRegina", {"!", "Regina"}},
-        {"far over, CR", std::string(10000, 'z') + "\rRegina\r", {"!", "Regina"}},
+        {"at the cap", eight + "\nVeyrin", {eight, "Veyrin"}},
+        {"one over", eight + "y\nVeyrin", {"!", "Veyrin"}},
+        {"far over, CR", std::string(10000, 'z') + "\rVeyrin\r", {"!", "Veyrin"}},
         {"far over, CR LF", "a\r\n" + std::string(10000, 'z') + "\r\nb", {"a", "!", "b"}},
         {"unended", "a\n" + std::string(10000, '\0'), {"a", "!"}},
         {"byte-order mark not counted", "\xEF\xBB\xBF" + eight + "\n", {eight}},
