@@ -27,7 +27,11 @@ QString SystemDialogs::AskSaveFileName(QWidget* parent) {
 }
 
 void SystemDialogs::ShowFailure(QWidget* parent, const QString& title, const QString& message) {
-    QMessageBox::warning(parent, title, message);
+    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, parent);
+    // Messages hold file names, printer names and reasons from outside, shown as they are: a
+    // name such as "<h1>HUGE" must not be read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 }  // namespace mindwell

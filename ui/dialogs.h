@@ -16,7 +16,8 @@ public:
     virtual ~Dialogs() = default;
     // The file name chosen in a save dialog for text files, or "" when the user cancels.
     virtual QString AskSaveFileName(QWidget* parent) = 0;
-    // Tells the user that something failed, and returns once the user has read it.
+    // Tells the user that something failed, and returns once the user has read it. The message is
+    // shown as plain text, whatever it holds.
     virtual void ShowFailure(QWidget* parent, const QString& title, const QString& message) = 0;
 };
 

@@ -98,7 +98,10 @@ void Form1::Command3_Click() {
 // "Print Details": the text box's contents to the default printer.
 void Form1::Command4_Click() {
     const Outcome printed = printing_.Print(this, TextWithCrLf(*Text1));
-    if (!printed.Succeeded()) dialogs_.ShowFailure(this, "Print Details", printed.ErrorString());
+    // Why it failed, or what the user should know of a job that was sent, such as a stopped
+    // printer.
+    const QString toTell = printed.Succeeded() ? printed.WarningString() : printed.ErrorString();
+    if (!toTell.isEmpty()) dialogs_.ShowFailure(this, "Print Details", toTell);
 }
 
 // "Quit": ends the program at once; closing the only window ends it.

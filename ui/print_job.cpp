@@ -2,150 +2,211 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print_job.h"
 
-#include <cups/cups.h>
-
+#include <QLocale>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
-#include <QTemporaryFile>
+#include <QProcessEnvironment>
+#include <QThread>
 
-#include <array>
-#include <cerrno>
-#include <memory>
+#include <optional>
+#include <utility>
 
+#include "print_command_answers.h"
 #include "report_pages.h"
 
 namespace mindwell {
 namespace {
 
 constexpr const char* kTitle = "Mindwell report";
-// Layout takes most of the time; sending the document the rest.
+// Finding the printer and its paper comes first, then the layout, which takes most of the time,
+// then handing the pages over.
+constexpr int kPaperFoundPermille = 50;
 constexpr int kLaidOutPermille = 900;
+constexpr int kSentPermille = 950;
 
 Outcome NotPrinted(const QString& reason) {
     return Outcome::Failed(QString("The report was not printed: %1.").arg(reason));
 }
 
-Outcome Cancelled() {
-    return NotPrinted("printing was cancelled");
-}
-
-struct HttpClose {
-    void operator()(http_t* http) const { httpClose(http); }
-};
-struct DestFree {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
-};
-struct DestInfoFree {
-    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
-};
-using Connection = std::unique_ptr<http_t, HttpClose>;
-
-// A connection to the print service on which a request gives up once an answer is late; null
-// when the service cannot be reached.
-Connection Connect() {
-    Connection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                 kPrintServiceAnswerSeconds * 1000, nullptr));
-    // Without a callback to ask, libcups gives up at the first late answer.
-    if (http) httpSetTimeout(http.get(), kPrintServiceAnswerSeconds, nullptr, nullptr);
-    return http;
-}
-
-bool TimedOut(http_t* http) {
-    return httpError(http) == ETIMEDOUT;
-}
-
-Outcome NotAnswering() {
-    return NotPrinted("the print service does not answer");
-}
-
-Outcome Unreachable() {
-    return NotPrinted("no printer is set up, or the print service cannot be reached");
-}
-
-// Why the last request on `http` failed, in the user's words.
-Outcome ServiceFailure(http_t* http, const QString& what) {
-    if (TimedOut(http)) return NotAnswering();
-    return NotPrinted(QString("%1 (%2)").arg(what, QString::fromLocal8Bit(cupsLastErrorString())));
-}
-
-// The printer's default paper, or A4 when it names none.
-QPageSize DefaultPaper(http_t* http, cups_dest_t* printer) {
-    const std::unique_ptr<cups_dinfo_t, DestInfoFree> info(cupsCopyDestInfo(http, printer));
-    cups_size_t size{};
-    if (info && cupsGetDestMediaDefault(http, printer, info.get(), 0, &size) != 0 &&
-        size.width > 0 && size.length > 0) {
-        // CUPS measures paper in hundredths of a millimetre.
-        return QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter);
-    }
-    return {QPageSize::A4};
-}
-
-// Lays the report out into `pdf`; false when the user cancelled.
-bool WritePdf(QTemporaryFile& pdf, const QString& crLfText, const QPageSize& paper,
-              PrintProgress& progress) {
-    QPdfWriter writer(&pdf);
-    writer.setTitle(kTitle);
-    writer.setCreator("Mindwell");
-    writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
-                                     QPageLayout::Millimeter));
-    return PaintReportPages(writer, crLfText, [&progress](double doneShare) {
-        progress.SetPermille(static_cast<int>(doneShare * kLaidOutPermille));
-        return !progress.Cancelled();
-    });
-}
-
-// Sends `pdf` to `printer` as one job.
-Outcome SendJob(http_t* http, const char* printer, QTemporaryFile& pdf, PrintProgress& progress) {
-    const QString name = QString::fromLocal8Bit(printer);
-    const int job = cupsCreateJob(http, printer, kTitle, 0, nullptr);
-    if (job == 0) return ServiceFailure(http, QString("\"%1\" did not take the job").arg(name));
-    // On a connection of its own: this one may be in the middle of a request.
-    const auto abandon = [&](Outcome why) {
-        if (const Connection other = Connect()) cupsCancelJob2(other.get(), printer, job, 0);
-        return why;
-    };
-    if (cupsStartDocument(http, printer, job, kTitle, CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE) {
-        return abandon(ServiceFailure(http, QString("\"%1\" did not take the job").arg(name)));
-    }
-    pdf.seek(0);
-    const qint64 size = qMax<qint64>(1, pdf.size());
-    std::array<char, 65536> chunk{};
-    for (qint64 read = pdf.read(chunk.data(), chunk.size()); read > 0;
-         read = pdf.read(chunk.data(), chunk.size())) {
-        if (progress.Cancelled()) return abandon(Cancelled());
-        if (cupsWriteRequestData(http, chunk.data(), static_cast<size_t>(read)) !=
-            HTTP_STATUS_CONTINUE) {
-            return abandon(
-                ServiceFailure(http, QString("the job could not be sent to \"%1\"").arg(name)));
-        }
-        progress.SetPermille(kLaidOutPermille +
-                             static_cast<int>((1000 - kLaidOutPermille) * pdf.pos() / size));
-    }
-    if (cupsFinishDocument(http, printer) > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        return ServiceFailure(http, QString("\"%1\" did not take the job").arg(name));
-    }
-    return Outcome::Done();
+// `what`, with `why` after it in brackets where there is one.
+QString Because(const QString& what, const QString& why) {
+    return why.isEmpty() ? what : QString("%1 (%2)").arg(what, why);
 }
 
 }  // namespace
 
-Outcome PrintReportJob(const QString& crLfText, PrintProgress& progress) {
-    const Connection http = Connect();
-    if (!http) return Unreachable();
-    const std::unique_ptr<cups_dest_t, DestFree> printer(
-        cupsGetNamedDest(http.get(), nullptr, nullptr));
-    if (!printer) return TimedOut(http.get()) ? NotAnswering() : Unreachable();
-    if (progress.Cancelled()) return Cancelled();
+PrintJob::PrintJob(const QString& crLfText, std::chrono::milliseconds deadline, Finished finished)
+    : text_(crLfText), finished_(std::move(finished)) {
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, [this] {
+        if (withdrawing_) {
+            EndCommand();
+            Finish(NotWithdrawn());
+        } else if (command_) {
+            Abandon(NotPrinted("the print service does not answer"));
+        } else {
+            Abandon(NotPrinted("its pages took longer to make than a print may take"));
+        }
+    });
+    deadline_.start(deadline);
+    Run("lpstat", {"-d"}, &PrintJob::FoundPrinter);
+}
 
-    QTemporaryFile pdf;
-    if (!pdf.open()) {
-        return NotPrinted(QString("its pages could not be made (%1)").arg(pdf.errorString()));
+PrintJob::~PrintJob() {
+    EndCommand();
+    StopLayout();
+}
+
+void PrintJob::Cancel() {
+    Abandon(NotPrinted("printing was cancelled"));
+}
+
+void PrintJob::Run(const QString& program, const QStringList& arguments, Step next) {
+    command_ = std::make_unique<QProcess>();
+    QProcess* command = command_.get();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Their answers are read as the C locale words them; names and reasons come in UTF-8.
+    environment.insert("LC_ALL", "C.UTF-8");
+    command->setProcessEnvironment(environment);
+    command->setStandardInputFile(QProcess::nullDevice());
+    connect(command, &QProcess::finished, this,
+            [this, command, next](int exitCode, QProcess::ExitStatus status) {
+                const Answer answer{status == QProcess::NormalExit && exitCode == 0,
+                                    QString::fromUtf8(command->readAllStandardOutput()),
+                                    QString::fromUtf8(command->readAllStandardError())};
+                // Deleted once its own signal has been handled.
+                command_.release()->deleteLater();
+                (this->*next)(answer);
+            });
+    // A command that crashed or was killed ends as well, which `finished` tells.
+    connect(command, &QProcess::errorOccurred, this, [this, command, program](auto error) {
+        if (error != QProcess::FailedToStart) return;
+        const QString why = command->errorString();
+        command_.release()->deleteLater();
+        Finish(NotPrinted(
+            Because(QString("the system's print command %1 could not be run").arg(program), why)));
+    });
+    command->start(program, arguments);
+}
+
+void PrintJob::FoundPrinter(const Answer& answer) {
+    printer_ = DefaultPrinter(answer.output);
+    if (!answer.succeeded || printer_.isEmpty()) {
+        Finish(NotPrinted("no printer is set up, or the print service cannot be reached"));
+        return;
     }
-    if (!WritePdf(pdf, crLfText, DefaultPaper(http.get(), printer.get()), progress)) {
-        return Cancelled();
+    Run("lpoptions", {"-p", printer_}, &PrintJob::FoundPaper);
+}
+
+void PrintJob::FoundPaper(const Answer& answer) {
+    paper_ = PrinterPaper(answer.succeeded ? answer.output : QString(), QLocale());
+    permille_ = kPaperFoundPermille;
+    if (!pdf_.open()) {
+        Finish(NotPrinted(Because("its pages could not be made", pdf_.errorString())));
+        return;
     }
-    return SendJob(http.get(), printer->name, pdf, progress);
+    layout_.reset(QThread::create([this] {
+        QPdfWriter writer(&pdf_);
+        writer.setTitle(kTitle);
+        writer.setCreator("Mindwell");
+        writer.setPageLayout(QPageLayout(paper_, QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                                         QPageLayout::Millimeter));
+        laidOut_ = PaintReportPages(writer, text_, [this](double doneShare) {
+            permille_ = kPaperFoundPermille +
+                        static_cast<int>(doneShare * (kLaidOutPermille - kPaperFoundPermille));
+            return !layoutCancelled_;
+        });
+    }));
+    connect(layout_.get(), &QThread::finished, this, &PrintJob::LaidOut);
+    layout_->start();
+}
+
+void PrintJob::LaidOut() {
+    // The layout's end may be queued behind the job's own end.
+    if (done_ || !laidOut_) return;
+    layout_.reset();
+    if (!pdf_.flush()) {
+        Finish(NotPrinted(Because("its pages could not be made", pdf_.errorString())));
+        return;
+    }
+    permille_ = kLaidOutPermille;
+    Run("lp", {"-d", printer_, "-t", kTitle, pdf_.fileName()}, &PrintJob::Sent);
+}
+
+void PrintJob::Sent(const Answer& answer) {
+    if (!answer.succeeded) {
+        Finish(NotPrinted(Because(QString("\"%1\" did not take the job").arg(printer_),
+                                  CommandError(answer.errors))));
+        return;
+    }
+    jobId_ = RequestId(answer.output);
+    permille_ = kSentPermille;
+    // lpstat names a printer without the instance that lp may be given after a slash.
+    Run("lpstat", {"-p", printer_.section('/', 0, 0)}, &PrintJob::FoundPrinterState);
+}
+
+void PrintJob::FoundPrinterState(const Answer& answer) {
+    const std::optional<QString> stopped =
+        answer.succeeded ? StoppedReason(answer.output) : std::nullopt;
+    if (!stopped) {
+        Finish(Outcome::Done());
+        return;
+    }
+    Finish(Outcome::DoneWithWarning(
+        QString("The report was sent to \"%1\", but %2: it prints once the printer is started "
+                "again.")
+            .arg(printer_, Because("the printer is stopped", *stopped))));
+}
+
+void PrintJob::Abandon(const Outcome& outcome) {
+    if (done_ || withdrawing_) return;
+    EndCommand();
+    StopLayout();
+    if (jobId_.isEmpty()) {
+        Finish(outcome);
+        return;
+    }
+    withdrawing_ = true;
+    abandonedWith_ = outcome;
+    deadline_.start(kWithdrawDeadline);
+    Run("cancel", {jobId_}, &PrintJob::Withdrawn);
+}
+
+void PrintJob::Withdrawn(const Answer& answer) {
+    Finish(answer.succeeded ? abandonedWith_ : NotWithdrawn());
+}
+
+Outcome PrintJob::NotWithdrawn() const {
+    return Outcome::Failed(
+        QString("The report may still print: printing was stopped, but \"%1\" already held the "
+                "job %2, which could not be withdrawn.")
+            .arg(printer_, jobId_));
+}
+
+void PrintJob::Finish(const Outcome& outcome) {
+    if (done_) return;
+    done_ = true;
+    deadline_.stop();
+    EndCommand();
+    StopLayout();
+    permille_ = 1000;
+    finished_(outcome);
+}
+
+void PrintJob::EndCommand() {
+    if (!command_) return;
+    command_->disconnect(this);
+    command_->kill();
+    command_->waitForFinished();
+    command_.reset();
+}
+
+void PrintJob::StopLayout() {
+    if (!layout_) return;
+    layoutCancelled_ = true;
+    // It stops at the next line.
+    layout_->wait();
+    layout_.reset();
 }
 
 }  // namespace mindwell

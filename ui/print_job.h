@@ -1,38 +1,104 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One print job of the report on the default printer, made to run off the window's thread: it
-// waits for the print service only a few seconds at a time and can be cancelled at any point.
+// One print job of the report on the default printer, through the system's print commands (lp
+// and its companions from CUPS) run as child processes on the calling thread's event loop, so
+// that nothing in the program ever waits on the print service: a deadline or a cancel ends the
+// job at once by ending the command.
 #pragma once
 
+#include <QObject>
+#include <QPageSize>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryFile>
+#include <QTimer>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
 
 #include "outcome.h"
 
+class QThread;
+
 namespace mindwell {
 
-// What the window and the job share while it runs: how far the job is, and whether the user
-// cancelled it. Either thread may call any member.
-class PrintProgress {
+// How long a whole print may take, from the click to the job in the queue. A local print service
+// answers each command within milliseconds and takes a job of the report within a second; a
+// service started on demand needs a few seconds for its first answer, and megabytes of text take
+// a few seconds to lay out. Thirty seconds is several times the slowest of those, and short
+// enough that a service that hangs or answers a byte at a time is reported while the user is
+// still at the window.
+inline constexpr std::chrono::milliseconds kPrintDeadline = std::chrono::seconds(30);
+
+// How long withdrawing a job that the print service already holds may take: within a second, the
+// time a cancelled print may take to end.
+inline constexpr std::chrono::milliseconds kWithdrawDeadline = std::chrono::milliseconds(900);
+
+class PrintJob final : public QObject {
+    Q_OBJECT
+
 public:
-    void Cancel() { cancelled_ = true; }
-    bool Cancelled() const { return cancelled_; }
+    using Finished = std::function<void(const Outcome& outcome)>;
+
+    // Starts printing one empty line, then `crLfText`, on the default printer: finds the printer
+    // and its paper, lays the pages out as a PDF document on a thread of their own and hands it to
+    // lp. `finished` is called once, when the job is in the queue, failed, ran past `deadline` or
+    // was cancelled.
+    PrintJob(const QString& crLfText, std::chrono::milliseconds deadline, Finished finished);
+    // Ends whatever still runs.
+    ~PrintJob() override;
+    PrintJob(const PrintJob&) = delete;
+    PrintJob& operator=(const PrintJob&) = delete;
+
+    // Ends the job as soon as it can: the command that runs is ended, and a job already made is
+    // withdrawn.
+    void Cancel();
     // The share of the work done, 0 to 1000.
-    void SetPermille(int permille) { permille_ = permille; }
     int Permille() const { return permille_; }
 
 private:
-    std::atomic<bool> cancelled_ = false;
+    // What a command printed, and whether it succeeded.
+    struct Answer {
+        bool succeeded;
+        QString output;
+        QString errors;
+    };
+    using Step = void (PrintJob::*)(const Answer& answer);
+
+    void Run(const QString& program, const QStringList& arguments, Step next);
+    void FoundPrinter(const Answer& answer);
+    void FoundPaper(const Answer& answer);
+    void LaidOut();
+    void Sent(const Answer& answer);
+    void FoundPrinterState(const Answer& answer);
+    // Ends the job with `outcome`, first withdrawing a job the print service holds.
+    void Abandon(const Outcome& outcome);
+    void Withdrawn(const Answer& answer);
+    Outcome NotWithdrawn() const;
+    void Finish(const Outcome& outcome);
+    void EndCommand();
+    void StopLayout();
+
+    QString text_;
+    Finished finished_;
+    bool done_ = false;
+    QTimer deadline_;
+    std::unique_ptr<QProcess> command_;
+    QString printer_;
+    QPageSize paper_;
+    QTemporaryFile pdf_;
+    std::unique_ptr<QThread> layout_;
+    std::atomic<bool> layoutCancelled_ = false;
     std::atomic<int> permille_ = 0;
+    bool laidOut_ = false;
+    // The print service's id for the job, once lp has made it.
+    QString jobId_;
+    bool withdrawing_ = false;
+    // What the job ends with once its withdrawal has ended.
+    Outcome abandonedWith_ = Outcome::Done();
 };
-
-// How long the job waits for any one answer of the print service before it gives up.
-inline constexpr int kPrintServiceAnswerSeconds = 5;
-
-// Finds the default printer, lays the report out in pages of that printer's paper size and hands
-// it to the printer as a PDF document. A cancel before the job exists leaves none; a cancel while
-// it is being sent cancels it.
-Outcome PrintReportJob(const QString& crLfText, PrintProgress& progress);
 
 }  // namespace mindwell

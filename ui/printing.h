@@ -6,7 +6,10 @@
 
 #include <QString>
 
+#include <chrono>
+
 #include "outcome.h"
+#include "print_job.h"
 
 class QWidget;
 
@@ -21,11 +24,17 @@ public:
     virtual Outcome Print(QWidget* parent, const QString& crLfText) = 0;
 };
 
-// The system's default printer. The job runs on a thread of its own while the window's events go
-// on; a progress window over `parent` shows how far it is and offers Cancel.
+// The system's default printer, through its print commands. The window's events go on while
+// the job runs; a progress window over `parent` shows how far it is and offers Cancel. A job
+// not done within `deadline` is given up.
 class SystemPrinting final : public Printing {
 public:
+    explicit SystemPrinting(std::chrono::milliseconds deadline = kPrintDeadline)
+        : deadline_(deadline) {}
     Outcome Print(QWidget* parent, const QString& crLfText) override;
+
+private:
+    std::chrono::milliseconds deadline_;
 };
 
 }  // namespace mindwell

@@ -7,16 +7,16 @@
 # Configuring and building the whole tree: every library, the packaging tools, clang for the
 # fuzzer, and the window's fonts.
 packages_build=(g++ cmake ninja-build libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-    clang libclang-rt-14-dev qt6-base-dev libcups2-dev fonts-liberation librsvg2-bin help2man)
-# scripts/run.sh: the build, then the window.
-packages_run=("${packages_build[@]}")
+    clang libclang-rt-14-dev qt6-base-dev fonts-liberation librsvg2-bin help2man)
+# scripts/run.sh: the build, then the window, which prints through lp.
+packages_run=("${packages_build[@]}" cups-client)
 # scripts/test-package.sh: CPack's dependency list (dpkg-shlibdeps, file) and the validators.
 packages_package_test=(dpkg-dev file desktop-file-utils appstream lintian)
-# scripts/test.sh, as root on a fresh machine: the build; the quality gates; a private CUPS with a
-# PDF queue and the tools that read its PDFs back; GNU time for the memory soak; the package test;
+# scripts/test.sh, as root on a fresh machine: the build; the quality gates; a private CUPS
+# scheduler, the print commands the window runs and the tools that read the printed PDFs back; GNU time for the memory soak; the package test;
 # git, which the quality gate asks for the list of sources, and reuse for the licence check.
 packages_test=("${packages_build[@]}" clang-format clang-tidy cppcheck git reuse
-    cups cups-bsd cups-client printer-driver-cups-pdf poppler-utils time "${packages_package_test[@]}")
+    cups cups-client poppler-utils time "${packages_package_test[@]}")
 # scripts/bench.sh: the build, GNU time for peak memory, a virtual display, jq to read Google
 # Benchmark's results, and valgrind for the instruction counts of bench/README.md.
 packages_bench=("${packages_build[@]}" time xvfb jq valgrind)

@@ -2,31 +2,28 @@
 # SPDX-FileCopyrightText: 2026 The Mindwell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a private CUPS scheduler for the printing tests, apart from any the machine runs: its
-# own configuration, spool and socket under DIR, and one queue "PDF", the default. DIR/jobs-folder
-# names the folder where each job's PDF lands, as TITLE-job_ID.pdf.
-# As root, the queue is the PDF printer's driver, which renders each job again (it writes to
-# ~/PDF). As anyone else the scheduler runs as that user, who cannot run that driver: the queue
-# then passes each job's document unchanged to a backend of the fixture's own, which writes it
-# into DIR/jobs. Never asks for sudo.
+# own configuration, spool, logs and socket under DIR, and one queue "PDF", the default, that
+# passes each job's document unchanged to a backend of the fixture's own, which keeps it as
+# DIR/jobs/TITLE-job_ID.pdf (DIR/jobs-folder names that folder). The same for root and anyone
+# else: nothing is written outside DIR, and sudo is never asked for.
 # Usage: start-cups.sh DIR; stop-cups.sh DIR stops it.
 set -euo pipefail
 dir=${1:?usage: start-cups.sh DIR}
 
 "$(dirname "$0")/stop-cups.sh" "$dir"
-mkdir -p "$dir/etc/ppd" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log"
-# The tests connect to the socket inside, whoever runs them.
+mkdir -p "$dir/etc/ppd" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log" "$dir/bin/backend" \
+    "$dir/jobs"
+# The tests connect to the socket inside, whoever runs them; the backend may run as another user
+# (below) and writes into the jobs' folder.
 chmod 755 "$dir"
+chmod 1777 "$dir/jobs"
+echo "$dir/jobs" >"$dir/jobs-folder"
 
-if [ "$(id -u)" -eq 0 ]; then
-    as_user=""
-    jobs_folder=$(getent passwd root | cut -d: -f6)/PDF
-else
-    # The scheduler's programs: the system's, but for a backend folder with only ours in it.
-    mkdir -p "$dir/bin/backend" "$dir/jobs"
-    for part in /usr/lib/cups/*; do
-        [ "${part##*/}" = backend ] || ln -s "$part" "$dir/bin/"
-    done
-    cat >"$dir/bin/backend/keep" <<SH
+# The scheduler's programs: the system's, but for a backend folder with only ours in it.
+for part in /usr/lib/cups/*; do
+    [ "${part##*/}" = backend ] || ln -s "$part" "$dir/bin/"
+done
+cat >"$dir/bin/backend/keep" <<SH
 #!/bin/sh
 # CUPS backend: keeps each job's document as $dir/jobs/TITLE-job_ID.pdf.
 # Arguments: job id, user, title, copies, options and the document, if not on standard input.
@@ -34,17 +31,19 @@ else
 name="$dir/jobs/\$(printf '%s' "\$3" | tr -c 'A-Za-z0-9_' '_')-job_\$1.pdf"
 if [ \$# -ge 6 ]; then cat "\$6"; else cat; fi >"\$name.part" && mv "\$name.part" "\$name"
 SH
-    chmod 755 "$dir/bin/backend/keep"
+chmod 755 "$dir/bin/backend/keep"
+
+# Anyone but root runs the scheduler as themselves. The scheduler refuses to run its programs as
+# root: run by root, it runs them as its default user, lp.
+as_user=""
+if [ "$(id -u)" -ne 0 ]; then
     as_user="User $(id -un)
 Group $(id -gn)
-SystemGroup $(id -gn)
-ServerBin $dir/bin"
-    jobs_folder=$dir/jobs
+SystemGroup $(id -gn)"
 fi
-echo "$jobs_folder" >"$dir/jobs-folder"
-
 cat >"$dir/etc/cups-files.conf" <<CONF
 $as_user
+ServerBin $dir/bin
 ServerRoot $dir/etc
 RequestRoot $dir/spool
 TempDir $dir/spool/tmp
@@ -82,12 +81,7 @@ lpstat -r | grep -q "scheduler is running" || {
     exit 1
 }
 
-if [ "$(id -u)" -eq 0 ]; then
-    # pdftocairo renders the job's PDF so that its text can be read back from the queue's PDF.
-    /usr/sbin/lpadmin -p PDF -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd \
-        -o pdftops-renderer-default=pdftocairo 2>&1 | grep -v "Printer drivers are deprecated" || true
-else
-    /usr/sbin/lpadmin -p PDF -E -v keep:/ -m raw 2>&1 | grep -v "Raw queues are deprecated" || true
-fi
+# By full path: an ordinary user's PATH has no /usr/sbin.
+/usr/sbin/lpadmin -p PDF -E -v keep:/ -m raw 2>&1 | grep -v "Raw queues are deprecated" || true
 /usr/sbin/lpadmin -d PDF
 lpstat -d

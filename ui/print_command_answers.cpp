@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "print_command_answers.h"
+
+#include <QRegularExpression>
+#include <QSizeF>
+#include <QStringList>
+
+namespace mindwell {
+namespace {
+
+QPageSize LocalePaper(const QLocale& locale) {
+    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                             : QPageSize::A4);
+}
+
+// A paper by its self-describing name, such as "iso_a4_210x297mm" or "na_letter_8.5x11in", whose
+// end gives its width and length.
+std::optional<QPageSize> SelfDescribedPaper(const QString& name) {
+    static const QRegularExpression size("_(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)(mm|in)$");
+    const QRegularExpressionMatch match = size.match(name);
+    if (!match.hasMatch()) return std::nullopt;
+    const QSizeF measured(match.captured(1).toDouble(), match.captured(2).toDouble());
+    if (measured.isEmpty()) return std::nullopt;
+    // A standard size where it is one, so that the page carries its name.
+    return QPageSize(measured, match.captured(3) == "mm" ? QPageSize::Millimeter : QPageSize::Inch,
+                     QString(), QPageSize::FuzzyMatch);
+}
+
+// A paper by the short name a printer's driver gives it, such as "A4" or "Letter".
+std::optional<QPageSize> NamedPaper(const QString& name) {
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const auto size = static_cast<QPageSize::PageSizeId>(id);
+        if (QPageSize::key(size).compare(name, Qt::CaseInsensitive) == 0) return QPageSize(size);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString DefaultPrinter(const QString& lpstatOutput) {
+    static const QRegularExpression named("^system default destination: (\\S+)",
+                                          QRegularExpression::MultilineOption);
+    return named.match(lpstatOutput).captured(1);
+}
+
+QPageSize PrinterPaper(const QString& lpoptionsOutput, const QLocale& locale) {
+    static const QRegularExpression media("(?:^|\\s)media='?([^\\s',]+)");
+    const QString name = media.match(lpoptionsOutput).captured(1);
+    if (name.isEmpty()) return LocalePaper(locale);
+    if (const auto paper = SelfDescribedPaper(name)) return *paper;
+    if (const auto paper = NamedPaper(name)) return *paper;
+    return LocalePaper(locale);
+}
+
+QString RequestId(const QString& lpOutput) {
+    static const QRegularExpression request("request id is (\\S+)");
+    return request.match(lpOutput).captured(1);
+}
+
+std::optional<QString> StoppedReason(const QString& lpstatOutput) {
+    QStringList lines = lpstatOutput.split('\n', Qt::SkipEmptyParts);
+    static const QRegularExpression stopped("^printer \\S+ disabled");
+    if (lines.isEmpty() || !stopped.match(lines.constFirst()).hasMatch()) return std::nullopt;
+    // The reason follows on lines of its own, each indented.
+    lines.removeFirst();
+    for (QString& line : lines) line = line.trimmed();
+    lines.removeAll(QString());
+    return lines.join(' ');
+}
+
+QString CommandError(const QString& errorOutput) {
+    QString message = errorOutput.trimmed();
+    static const QRegularExpression commandName("^[a-z]+: (Error - )?");
+    message.remove(commandName);
+    if (message.endsWith('.')) message.chop(1);
+    return message;
+}
+
+}  // namespace mindwell

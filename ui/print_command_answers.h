@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the system's print commands (lpstat, lpoptions, lp) answer, read: each a pure function of
+// a command's output as it prints it in the C locale, so that printing's decisions are tested
+// without a print service.
+#pragma once
+
+#include <QLocale>
+#include <QPageSize>
+#include <QString>
+
+#include <optional>
+
+namespace mindwell {
+
+// The default printer that `lpstat -d` names, or "" when it names none.
+QString DefaultPrinter(const QString& lpstatOutput);
+
+// The default paper among the options that `lpoptions -p PRINTER` lists (its "media"), or the
+// paper of `locale`'s measurement system where the printer names none that is known.
+QPageSize PrinterPaper(const QString& lpoptionsOutput, const QLocale& locale);
+
+// The job's id, such as "PDF-12", from lp's "request id is PDF-12 (1 file(s))"; "" when lp made
+// no job.
+QString RequestId(const QString& lpOutput);
+
+// Why `lpstat -p PRINTER` says the printer is stopped ("" when it gives no reason); nothing when
+// it is not stopped.
+std::optional<QString> StoppedReason(const QString& lpstatOutput);
+
+// A command's error message without the command's name in front or the full stop at its end:
+// "lp: Destination "PDF" is not accepting jobs." gives "Destination "PDF" is not accepting jobs".
+QString CommandError(const QString& errorOutput);
+
+}  // namespace mindwell
