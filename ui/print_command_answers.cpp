@@ -71,7 +71,8 @@ std::optional<QString> StoppedReason(const QString& lpstatOutput) {
 
 QString CommandError(const QString& errorOutput) {
     QString message = errorOutput.trimmed();
-    static const QRegularExpression commandName("^[a-z]+: (Error - )?");
+    // The name is as the command was run, with its folder when given by path.
+    static const QRegularExpression commandName("^(\\S*/)?[a-z]+: (Error - )?");
     message.remove(commandName);
     if (message.endsWith('.')) message.chop(1);
     return message;

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Print Details" through the real window and the system's printing: against the CUPS scheduler
-// that the test fixture starts with a queue "PDF" as the default printer, whose jobs are read back
-// as PDF files; against a print service that never answers; and the pages themselves, drawn into
-// a PDF file of the test's own.
+// "Print Details" through the real window and the system's print commands: against the CUPS
+// scheduler that the test fixture starts with a queue "PDF" as the default printer, whose jobs
+// are read back as PDF files; against fake print services that hang, drip or fail the job; the
+// answers of the print commands, read; and the pages themselves, drawn into a PDF file of the
+// test's own.
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLocalServer>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -17,10 +19,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <chrono>
 #include <memory>
 
 #include "classic_fonts.h"
+#include "dialogs.h"
+#include "fake_print_service.h"
 #include "form1_driver.h"
+#include "print_command_answers.h"
 #include "printing.h"
 #include "report_pages.h"
 
@@ -87,6 +93,40 @@ QList<double> WordTops(const QString& pdf) {
     return tops;
 }
 
+// Each word of the PDF's first page with its width, in points.
+QList<std::pair<QString, double>> WordWidths(const QString& pdf) {
+    QList<std::pair<QString, double>> words;
+    static const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<&]*)</word>");
+    for (const auto& match : word.globalMatch(Run("pdftotext", {"-bbox", "-l", "1", pdf, "-"}))) {
+        words.append(
+            {match.captured(3), match.captured(2).toDouble() - match.captured(1).toDouble()});
+    }
+    return words;
+}
+
+// The size of the PDF's first page in points, rounded.
+QSize PageSize(const QString& pdf) {
+    static const QRegularExpression size("^Page size:\\s+([0-9.]+) x ([0-9.]+)",
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = size.match(Run("pdfinfo", {pdf}));
+    return {qRound(match.captured(1).toDouble()), qRound(match.captured(2).toDouble())};
+}
+
+// The print service the print commands reach while it lives.
+class ServiceAddress {
+public:
+    explicit ServiceAddress(const QString& address) : before_(qgetenv("CUPS_SERVER")) {
+        qputenv("CUPS_SERVER", address.toLocal8Bit());
+    }
+    ~ServiceAddress() { qputenv("CUPS_SERVER", before_); }
+    ServiceAddress(const ServiceAddress&) = delete;
+    ServiceAddress& operator=(const ServiceAddress&) = delete;
+
+private:
+    QByteArray before_;
+};
+
 // The progress window that printing shows over the window, once it is on the screen.
 QProgressDialog* ShownProgress() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -110,9 +150,21 @@ private slots:
     void printsALongTextOnFurtherPages();
     void reportsARefusedJob();
     void showsProgressAndCancels();
-    // Each with no scheduler to reach, or none that answers.
+    void printsOnThePrintersPaper_data();
+    void printsOnThePrintersPaper();
+    void namesAStoppedPrinter();
+    void showsNamesAsTheyAre();
+    // Each with no scheduler to reach, or a fake one.
     void reportsNoPrintService();
-    void givesUpOnAServiceThatDoesNotAnswer();
+    void givesUpAtTheDeadline_data();
+    void givesUpAtTheDeadline();
+    void cancelEndsThePrintAtOnce_data();
+    void cancelEndsThePrintAtOnce();
+    void reportsAFailedDocument();
+    // The print commands' answers, read.
+    void readsThePrintersPaper_data();
+    void readsThePrintersPaper();
+    void readsTheCommandsAnswers();
     // The window's side, on a scripted printer.
     void printsTheTextBoxAsItStands();
     void showsWhyPrintingFailed();
@@ -166,12 +218,19 @@ void PrintingTest::printsTheReport() {
     QVERIFY(!pdf.isEmpty());
     const QStringList printed = TextLines(pdf);
     const QString fonts = Run("pdffonts", {pdf});
+    const QList<std::pair<QString, double>> words = WordWidths(pdf);
     QFile::remove(pdf);
 
     // Every line of the report, in order, on one page, with the page's number under it.
     QCOMPARE(printed, NonBlankLines(window_->Text1()) + QStringList{"1"});
     // In the installed stand-in for "Courier", embedded.
     QVERIFY2(fonts.contains("LiberationMono"), qPrintable(fonts));
+    // At 8 point: each character of that font is 0.6 em wide, 4.8 points (6 at 10 point).
+    QVERIFY(words.size() > 20);
+    for (const auto& [word, width] : words) {
+        QVERIFY2(qAbs(width / word.size() - 4.8) < 0.05,
+                 qPrintable(QString("%1 is %2 points wide").arg(word).arg(width)));
+    }
     // The window is as it was.
     QCOMPARE(window_->Text1(), window_->LastReport());
     QVERIFY(window_->Control<QWidget>("Command4")->isEnabled());
@@ -251,6 +310,91 @@ void PrintingTest::showsProgressAndCancels() {
     QVERIFY(window_->Control<QWidget>("Command4")->isEnabled());
 }
 
+void PrintingTest::printsOnThePrintersPaper_data() {
+    QTest::addColumn<QString>("media");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QSize>("points");
+    QTest::newRow("the printer's A5")
+        << "iso_a5_148x210mm" << QLocale(QLocale::English, QLocale::UnitedStates)
+        << QSize(420, 595);
+    QTest::newRow("the printer's Letter")
+        << "na_letter_8.5x11in" << QLocale(QLocale::German, QLocale::Germany) << QSize(612, 792);
+    QTest::newRow("none: the locale's Letter")
+        << "" << QLocale(QLocale::English, QLocale::UnitedStates) << QSize(612, 792);
+    QTest::newRow("none: the locale's A4")
+        << "" << QLocale(QLocale::German, QLocale::Germany) << QSize(595, 842);
+}
+
+void PrintingTest::printsOnThePrintersPaper() {
+    QFETCH(QString, media);
+    QFETCH(QLocale, locale);
+    QFETCH(QSize, points);
+    if (!media.isEmpty()) Run("/usr/sbin/lpadmin", {"-p", "PDF", "-o", "media-default=" + media});
+    QLocale::setDefault(locale);
+    const QString pdf = PrintAndFetchPdf();
+    QLocale::setDefault(QLocale::c());
+    if (!media.isEmpty()) Run("/usr/sbin/lpadmin", {"-p", "PDF", "-R", "media-default"});
+
+    QCOMPARE(window_->Modal().failures, QStringList());
+    QVERIFY(!pdf.isEmpty());
+    const QSize printed = PageSize(pdf);
+    QFile::remove(pdf);
+    QCOMPARE(printed, points);
+}
+
+void PrintingTest::namesAStoppedPrinter() {
+    Run("/usr/sbin/cupsdisable", {"-r", "paper jam in tray 2", "PDF"});
+    window_->Click("Command4");
+    const QString held = Run("lpstat", {"-o", "PDF"});
+    Run("cancel", {"-a", "PDF"});
+    Run("/usr/sbin/cupsenable", {"PDF"});
+
+    QCOMPARE(
+        window_->Modal().failures,
+        QStringList{"Print Details: The report was sent to \"PDF\", but the printer is stopped "
+                    "(paper jam in tray 2): it prints once the printer is started again."});
+    // The job waits in the queue.
+    QVERIFY2(held.startsWith("PDF-"), qPrintable(held));
+}
+
+void PrintingTest::showsNamesAsTheyAre() {
+    // A printer that takes no job, named as markup would be, the default for a while.
+    const QString name = "<h1>HUGE";
+    Run("/usr/sbin/lpadmin", {"-p", name, "-v", "keep:/", "-m", "raw"});
+    Run("/usr/sbin/lpadmin", {"-d", name});
+    window_->Click("Command4");
+    Run("/usr/sbin/lpadmin", {"-d", "PDF"});
+    Run("/usr/sbin/lpadmin", {"-x", name});
+    QCOMPARE(window_->Modal().failures.size(), 1);
+    const QString refused = window_->Modal().failures.constFirst().section(": ", 1);
+    QVERIFY2(refused.startsWith("The report was not printed: \"<h1>HUGE\" did not take the job"),
+             qPrintable(refused));
+
+    // The real message box shows each message as it is, as would saving's with such file names.
+    const QStringList messages{
+        refused,
+        "The report was not saved to /tmp/<font color=red size=7>notes.txt: the disk is full.",
+        "The report was not saved to /tmp/<img src=/usr/share/pixmaps/debian-logo.png>.txt.",
+    };
+    for (const QString& message : messages) {
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer reader;
+        QObject::connect(&reader, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            shown = label->text();
+            format = label->textFormat();
+            box->accept();
+        });
+        reader.start(20);
+        SystemDialogs().ShowFailure(&window_->Window(), "Print Details", message);
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(shown, message);
+    }
+}
+
 void PrintingTest::reportsNoPrintService() {
     window_->Click("Command4");
     QCOMPARE(window_->Modal().failures,
@@ -260,31 +404,143 @@ void PrintingTest::reportsNoPrintService() {
     QVERIFY(window_->Control<QWidget>("Command4")->isEnabled());
 }
 
-void PrintingTest::givesUpOnAServiceThatDoesNotAnswer() {
-    // A service that takes the connection and then says nothing.
-    const QTemporaryDir folder;
-    QLocalServer silent;
-    QVERIFY(silent.listen(folder.filePath("cups.sock")));
-    const QByteArray service = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", QFile::encodeName(silent.fullServerName()));
+void PrintingTest::givesUpAtTheDeadline_data() {
+    QTest::addColumn<FakePrintService::Behaviour>("behaviour");
+    // Never a byte for the first question, about the default printer.
+    QTest::newRow("silent") << FakePrintService::Behaviour::Silent;
+    // A byte a second, for the job itself.
+    QTest::newRow("dripping") << FakePrintService::Behaviour::Drip;
+}
+
+void PrintingTest::givesUpAtTheDeadline() {
+    QFETCH(FakePrintService::Behaviour, behaviour);
+    FakePrintService service(behaviour);
+    const ServiceAddress address(service.Address());
+    SystemPrinting printing(std::chrono::seconds(5));
+    Form1Driver window(printing);
+    window.Run("input,pop:6,law:1", kCommercialOnly);
 
     int ticks = 0;
     QTimer clock;
     QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
     clock.start(10);
-    QElapsedTimer took;
-    took.start();
-    window_->Click("Command4");
-    const qint64 seconds = took.elapsed() / 1000;
-    qputenv("CUPS_SERVER", service);
+    window.Click("Command4");
 
-    QCOMPARE(window_->Modal().failures,
+    QCOMPARE(window.Modal().failures,
              QStringList{"Print Details: The report was not printed: the print service does not "
                          "answer."});
-    // Far less than libcups' own minutes; the window's events went on meanwhile.
-    QVERIFY2(seconds < 60, qPrintable(QString("gave up after %1 s").arg(seconds)));
+    // It was the service that held the print up, and the window's events went on meanwhile.
+    QVERIFY(service.Stalling());
     QVERIFY(ticks > 10);
-    QCOMPARE(window_->Text1(), window_->LastReport());
+    QVERIFY(ShownProgress() == nullptr);
+    QCOMPARE(window.Text1(), window.LastReport());
+}
+
+void PrintingTest::cancelEndsThePrintAtOnce_data() {
+    givesUpAtTheDeadline_data();
+}
+
+void PrintingTest::cancelEndsThePrintAtOnce() {
+    QFETCH(FakePrintService::Behaviour, behaviour);
+    FakePrintService service(behaviour);
+    const ServiceAddress address(service.Address());
+    // A deadline far beyond the test's own time limit: only Cancel can end the print.
+    SystemPrinting printing(std::chrono::hours(1));
+    Form1Driver window(printing);
+    window.Run("input,pop:6,law:1", kCommercialOnly);
+
+    QElapsedTimer sinceCancel;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QProgressDialog* progress = ShownProgress();
+        if (progress == nullptr || !service.Stalling()) return;
+        user.stop();
+        sinceCancel.start();
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    user.start(20);
+    window.Click("Command4");
+    // For the record: a cancelled print ends within milliseconds.
+    qInfo("the print ended %lld ms after Cancel", sinceCancel.elapsed());
+
+    QVERIFY(sinceCancel.isValid());
+    QCOMPARE(window.Modal().failures,
+             QStringList{"Print Details: The report was not printed: printing was cancelled."});
+    QVERIFY(ShownProgress() == nullptr);
+    QVERIFY(window.Control<QWidget>("Command4")->isEnabled());
+}
+
+void PrintingTest::reportsAFailedDocument() {
+    FakePrintService service(FakePrintService::Behaviour::FailsTheDocument);
+    const ServiceAddress address(service.Address());
+    SystemPrinting printing;
+    Form1Driver window(printing);
+    window.Run("input,pop:6,law:1", kCommercialOnly);
+    window.Click("Command4");
+
+    QCOMPARE(window.Modal().failures,
+             QStringList{"Print Details: The report was not printed: \"Remote\" did not take the "
+                         "job (the fuser is broken)."});
+    // The job was made, and its document sent, before the service failed it.
+    QVERIFY2(service.Operations().contains(0x0006),
+             qPrintable(QString::number(service.Operations().size())));
+}
+
+void PrintingTest::readsThePrintersPaper_data() {
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    const QLocale french(QLocale::French, QLocale::France);
+    const QString others = "copies=1 device-uri=keep:/ printer-make-and-model='Local Raw Printer'";
+    QTest::newRow("self-described, mm")
+        << others + " media=iso_a5_148x210mm" << american << QPageSize::A5;
+    QTest::newRow("self-described, in")
+        << "media=na_legal_8.5x14in " + others << french << QPageSize::Legal;
+    QTest::newRow("quoted") << "media='iso_a4_210x297mm' " + others << american << QPageSize::A4;
+    QTest::newRow("a driver's name") << others + " media=Letter" << french << QPageSize::Letter;
+    QTest::newRow("none, metric") << others << french << QPageSize::A4;
+    QTest::newRow("none, US") << others << american << QPageSize::Letter;
+    QTest::newRow("unknown, US") << others + " media=roll_max_36x5000in_oops" << american
+                                 << QPageSize::Letter;
+    QTest::newRow("not media") << "media-col-default=iso_a5_148x210mm" << american
+                               << QPageSize::Letter;
+    QTest::newRow("nothing") << "" << french << QPageSize::A4;
+}
+
+void PrintingTest::readsThePrintersPaper() {
+    QFETCH(QString, options);
+    QFETCH(QLocale, locale);
+    QFETCH(QPageSize::PageSizeId, paper);
+    QCOMPARE(PrinterPaper(options, locale).id(), paper);
+}
+
+void PrintingTest::readsTheCommandsAnswers() {
+    QCOMPARE(DefaultPrinter("system default destination: PDF\n"), "PDF");
+    QCOMPARE(DefaultPrinter("system default destination: <h1>HUGE\n"), "<h1>HUGE");
+    QCOMPARE(DefaultPrinter("no system default destination\n"), "");
+    QCOMPARE(DefaultPrinter(""), "");
+
+    QCOMPARE(RequestId("request id is PDF-12 (1 file(s))\n"), "PDF-12");
+    QCOMPARE(RequestId("request id is my-printer-7 (1 file(s))\n"), "my-printer-7");
+    QCOMPARE(RequestId(""), "");
+
+    QCOMPARE(StoppedReason("printer PDF is idle.  enabled since Sun Dec 13 06:00:31 2026\n"),
+             std::nullopt);
+    QCOMPARE(StoppedReason("printer PDF disabled since Sun Dec 13 06:00:38 2026 -\n\tpaper jam\n"),
+             "paper jam");
+    QCOMPARE(StoppedReason("printer PDF disabled since Sun Dec 13 06:00:38 2026 -\n"), "");
+    QCOMPARE(
+        StoppedReason("printer PDF disabled since Sun Dec 13 06:00:38 2026 -\n\tout of\n\ttoner\n"),
+        "out of toner");
+    QCOMPARE(StoppedReason(""), std::nullopt);
+
+    QCOMPARE(CommandError("lp: Destination \"PDF\" is not accepting jobs.\n"),
+             "Destination \"PDF\" is not accepting jobs");
+    QCOMPARE(CommandError("lp: Error - The printer or class does not exist.\n"),
+             "The printer or class does not exist");
+    QCOMPARE(CommandError("/usr/bin/lp: the fuser is broken\n"), "the fuser is broken");
+    QCOMPARE(CommandError(""), "");
 }
 
 void PrintingTest::printsTheTextBoxAsItStands() {
