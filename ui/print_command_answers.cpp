@@ -10,14 +10,14 @@ namespace mindwell {
 namespace {
 
 QPageSize LocalePaper(const QLocale& locale) {
-    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                             : QPageSize::A4);
+    return {locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                    : QPageSize::A4};
 }
 
 // A paper by its self-describing name, such as "iso_a4_210x297mm" or "na_letter_8.5x11in", whose
 // end gives its width and length.
 std::optional<QPageSize> SelfDescribedPaper(const QString& name) {
-    static const QRegularExpression size("_(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)(mm|in)$");
+    static const QRegularExpression size(R"(_(\d+(?:\.\d+)?)x(\d+(?:\.\d+)?)(mm|in)$)");
     const QRegularExpressionMatch match = size.match(name);
     if (!match.hasMatch()) return std::nullopt;
     const QSizeF measured(match.captured(1).toDouble(), match.captured(2).toDouble());

@@ -28,8 +28,9 @@ QString RequestId(const QString& lpOutput);
 // it is not stopped.
 std::optional<QString> StoppedReason(const QString& lpstatOutput);
 
-// A command's error message without the command's name (or path) in front or the full stop at its end:
-// "lp: Destination "PDF" is not accepting jobs." gives "Destination "PDF" is not accepting jobs".
+// A command's error message without the command's name (or path) in front or the full stop at its
+// end: "lp: Destination "PDF" is not accepting jobs." gives "Destination "PDF" is not accepting
+// jobs".
 QString CommandError(const QString& errorOutput);
 
 }  // namespace mindwell

@@ -35,8 +35,8 @@ QString Because(const QString& what, const QString& why) {
 
 }  // namespace
 
-PrintJob::PrintJob(const QString& crLfText, std::chrono::milliseconds deadline, Finished finished)
-    : text_(crLfText), finished_(std::move(finished)) {
+PrintJob::PrintJob(QString crLfText, std::chrono::milliseconds deadline, Finished finished)
+    : text_(std::move(crLfText)), finished_(std::move(finished)) {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] {
         if (withdrawing_) {

@@ -47,7 +47,7 @@ public:
     // and its paper, lays the pages out as a PDF document on a thread of their own and hands it to
     // lp. `finished` is called once, when the job is in the queue, failed, ran past `deadline` or
     // was cancelled.
-    PrintJob(const QString& crLfText, std::chrono::milliseconds deadline, Finished finished);
+    PrintJob(QString crLfText, std::chrono::milliseconds deadline, Finished finished);
     // Ends whatever still runs.
     ~PrintJob() override;
     PrintJob(const PrintJob&) = delete;

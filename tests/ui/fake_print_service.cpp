@@ -126,8 +126,8 @@ void FakePrintService::Read(Connection& connection) {
         connection.buffer.remove(0, request->second);
         connection.continued = false;
         const QByteArray& ipp = request->first;
-        const int operation = qFromBigEndian<quint16>(ipp.constData() + 2);
-        const quint32 requestId = qFromBigEndian<quint32>(ipp.constData() + 4);
+        const auto operation = qFromBigEndian<quint16>(ipp.constData() + 2);
+        const auto requestId = qFromBigEndian<quint32>(ipp.constData() + 4);
         operations_ << operation;
         if (behaviour_ == Behaviour::Drip && (operation == kCreateJob || operation == kPrintJob)) {
             // The start of an answer, then a header line that never ends.
