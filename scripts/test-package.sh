@@ -24,6 +24,9 @@ package=("$work"/mindwell_*.deb)
 version=$(dpkg-deb --field "${package[0]}" Version)
 echo "package: ${package[0]##*/}"
 lintian --fail-on error,warning "${package[0]}"
+# The window prints through CUPS's lp, which the package must bring, and links no print library.
+dpkg-deb --field "${package[0]}" Depends | grep -q "cups-client" ||
+    fail "the package does not depend on cups-client, whose lp the window prints with"
 
 installed=$work/root
 dpkg -x "${package[0]}" "$installed"
@@ -31,6 +34,10 @@ desktop-file-validate "$installed/usr/share/applications/org.example.Mindwell.de
 appstreamcli validate --no-net "$installed/usr/share/metainfo/org.example.Mindwell.metainfo.xml"
 grep -q "<release version=\"$version\"" "$installed/usr/share/metainfo/org.example.Mindwell.metainfo.xml" ||
     fail "the metadata has no release $version"
+
+if readelf -d "$installed/usr/bin/mindwell" | grep -q "libcups"; then
+    fail "the window links libcups"
+fi
 
 cli=$installed/usr/bin/mindwell-cli
 [ "$("$cli" --version)" = "mindwell-cli $version" ] || fail "mindwell-cli --version is not $version"
