@@ -26,7 +26,14 @@ Outcome SystemPrinting::Print(QWidget* parent, const QString& crLfText) {
     dialog.setAutoReset(false);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &dialog, [&] { dialog.setValue(job.Permille()); });
-    QObject::connect(&dialog, &QProgressDialog::canceled, &job, &PrintJob::Cancel);
+    // The dialog hides itself on Cancel; it stays up, and the window closed to clicks, until the
+    // job has ended, which withdrawing a job already made may take up to a second.
+    QObject::connect(&dialog, &QProgressDialog::canceled, &job, [&] {
+        poll.stop();
+        dialog.setLabelText("Cancelling...");
+        dialog.show();
+        job.Cancel();
+    });
 
     // The job may have ended already, when the print commands cannot be run at all.
     if (!printed) {
