@@ -139,6 +139,12 @@ void FakePrintService::Read(Connection& connection) {
             socket->disconnect(this);
             return;
         }
+        if (stallNext_) {
+            stallNext_ = false;
+            stalling_ = true;
+            continue;
+        }
+        stallNext_ = behaviour_ == Behaviour::SilentAfterTheJob && operation == kSendDocument;
         const QByteArray answer = Answer(operation, requestId);
         connection.socket->write(QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\n"
                                             "Content-Length: ") +

@@ -31,6 +31,9 @@ public:
         Drip,
         // Makes the job, then fails its document with "the fuser is broken".
         FailsTheDocument,
+        // Takes the job, then leaves the next question, about the printer's state, unanswered;
+        // answers those after it, such as withdrawing the job.
+        SilentAfterTheJob,
     };
     Q_ENUM(Behaviour)
 
@@ -42,7 +45,7 @@ public:
     // The value of CUPS_SERVER that reaches it, "127.0.0.1:PORT".
     QString Address() const;
     // Whether a print command is waiting on it at the step the behaviour stalls: any connection
-    // when silent, the job's request when dripping.
+    // when silent, the job's request when dripping, any question after the job.
     bool Stalling() const { return stalling_; }
     // The IPP operations it was asked for, in order, by their numbers.
     const QList<int>& Operations() const { return operations_; }
@@ -58,6 +61,7 @@ private:
     std::vector<std::unique_ptr<Connection>> connections_;
     QTimer drip_;
     bool stalling_ = false;
+    bool stallNext_ = false;
     QList<int> operations_;
 };
 

@@ -127,6 +127,10 @@ private:
     QByteArray before_;
 };
 
+// IPP's numbers of the operations that the tests look for among a fake service's.
+constexpr int kSendDocumentOperation = 0x0006;
+constexpr int kCancelJobOperation = 0x0008;
+
 // The progress window that printing shows over the window, once it is on the screen.
 QProgressDialog* ShownProgress() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -406,14 +410,19 @@ void PrintingTest::reportsNoPrintService() {
 
 void PrintingTest::givesUpAtTheDeadline_data() {
     QTest::addColumn<FakePrintService::Behaviour>("behaviour");
+    // Whether the service held a job that had to be withdrawn.
+    QTest::addColumn<bool>("withdrawn");
     // Never a byte for the first question, about the default printer.
-    QTest::newRow("silent") << FakePrintService::Behaviour::Silent;
+    QTest::newRow("silent") << FakePrintService::Behaviour::Silent << false;
     // A byte a second, for the job itself.
-    QTest::newRow("dripping") << FakePrintService::Behaviour::Drip;
+    QTest::newRow("dripping") << FakePrintService::Behaviour::Drip << false;
+    // The job taken, then no answer about the printer's state.
+    QTest::newRow("silent after the job") << FakePrintService::Behaviour::SilentAfterTheJob << true;
 }
 
 void PrintingTest::givesUpAtTheDeadline() {
     QFETCH(FakePrintService::Behaviour, behaviour);
+    QFETCH(bool, withdrawn);
     FakePrintService service(behaviour);
     const ServiceAddress address(service.Address());
     SystemPrinting printing(std::chrono::seconds(5));
@@ -431,6 +440,7 @@ void PrintingTest::givesUpAtTheDeadline() {
                          "answer."});
     // It was the service that held the print up, and the window's events went on meanwhile.
     QVERIFY(service.Stalling());
+    QCOMPARE(service.Operations().contains(kCancelJobOperation), withdrawn);
     QVERIFY(ticks > 10);
     QVERIFY(ShownProgress() == nullptr);
     QCOMPARE(window.Text1(), window.LastReport());
@@ -442,6 +452,7 @@ void PrintingTest::cancelEndsThePrintAtOnce_data() {
 
 void PrintingTest::cancelEndsThePrintAtOnce() {
     QFETCH(FakePrintService::Behaviour, behaviour);
+    QFETCH(bool, withdrawn);
     FakePrintService service(behaviour);
     const ServiceAddress address(service.Address());
     // A deadline far beyond the test's own time limit: only Cancel can end the print.
@@ -466,6 +477,7 @@ void PrintingTest::cancelEndsThePrintAtOnce() {
     QVERIFY(sinceCancel.isValid());
     QCOMPARE(window.Modal().failures,
              QStringList{"Print Details: The report was not printed: printing was cancelled."});
+    QCOMPARE(service.Operations().contains(kCancelJobOperation), withdrawn);
     QVERIFY(ShownProgress() == nullptr);
     QVERIFY(window.Control<QWidget>("Command4")->isEnabled());
 }
@@ -482,8 +494,7 @@ void PrintingTest::reportsAFailedDocument() {
              QStringList{"Print Details: The report was not printed: \"Remote\" did not take the "
                          "job (the fuser is broken)."});
     // The job was made, and its document sent, before the service failed it.
-    QVERIFY2(service.Operations().contains(0x0006),
-             qPrintable(QString::number(service.Operations().size())));
+    QVERIFY(service.Operations().contains(kSendDocumentOperation));
 }
 
 void PrintingTest::readsThePrintersPaper_data() {
