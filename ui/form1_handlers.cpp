@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "form1.h"
+#include "outside_text.h"
 #include "report_file.h"
 #include "report_text.h"
 #include "text_box_line_ends.h"
@@ -25,6 +26,12 @@ const QStringList kLawLevels{"1", "2", "3", "4", "5", "6", "7", "8", "9", "A+"};
 QString ChosenText(const QListWidget& list) {
     const QList<QListWidgetItem*> selected = list.selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+// A message that names a file or a printer, or gives the system's reason: its bidirectional
+// controls are shown as escapes, so that none reorders the message around it.
+QString WithBidiControlsShown(const QString& message) {
+    return QString::fromStdString(WithBidiControlsEscaped(message.toStdString()));
 }
 
 // Empties a list and fills it with `items`, none selected, without firing its click handler.
@@ -92,13 +99,17 @@ void Form1::Command3_Click() {
     const Outcome saved = SaveReportFile(fileName, TextWithCrLf(*Text1));
     // Why it failed, or what a save that succeeded could not keep of the file it replaced.
     const QString toTell = saved.Succeeded() ? saved.WarningString() : saved.ErrorString();
-    if (!toTell.isEmpty()) dialogs_.ShowFailure(this, "Save Details", toTell);
+    if (!toTell.isEmpty()) {
+        dialogs_.ShowFailure(this, "Save Details", WithBidiControlsShown(toTell));
+    }
 }
 
 // "Print Details": the text box's contents to the default printer.
 void Form1::Command4_Click() {
     const Outcome printed = printing_.Print(this, TextWithCrLf(*Text1));
-    if (!printed.Succeeded()) dialogs_.ShowFailure(this, "Print Details", printed.ErrorString());
+    if (!printed.Succeeded()) {
+        dialogs_.ShowFailure(this, "Print Details", WithBidiControlsShown(printed.ErrorString()));
+    }
 }
 
 // "Quit": ends the program at once; closing the only window ends it.

@@ -49,6 +49,7 @@ private slots:
     void addsNoExtension();
     void failures_data();
     void failures();
+    void bidirectionalControlsInAMessageAreShownAsEscapes();
     void failedCommitLeavesTheEarlierFile_data();
     void failedCommitLeavesTheEarlierFile();
     void fileIsOnDiskBeforeItReplacesTheEarlierOne();
@@ -261,6 +262,22 @@ void SavingTest::failures() {
     QVERIFY(window_->Control<QWidget>("Command3")->isEnabled());
     SaveAs(Path("elsewhere.txt"));
     QCOMPARE(ReadAll(Path("elsewhere.txt")), (shown + "\r\n").toUtf8());
+}
+
+// A file name holding every bidirectional control, in a folder that does not exist: the message
+// names it with each control as an escape, so that none reorders the message.
+void SavingTest::bidirectionalControlsInAMessageAreShownAsEscapes() {
+    const QString controls = QString::fromUtf16(
+        u"\u061C\u200E\u200F\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069");
+    SaveAs(Path("missing/report" + controls + ".txt"));
+
+    QCOMPARE(window_->Modal().failures.size(), 1);
+    const QString failure = window_->Modal().failures.constFirst();
+    const QString escaped =
+        "\\u061C\\u200E\\u200F\\u202A\\u202B\\u202C\\u202D\\u202E"
+        "\\u2066\\u2067\\u2068\\u2069";
+    QVERIFY2(failure.contains(Path("missing/report") + escaped + ".txt\""), qPrintable(failure));
+    for (const QChar control : controls) QVERIFY(!failure.contains(control));
 }
 
 void SavingTest::ExpectNotSaved(const QString& name, const QString& reason,
