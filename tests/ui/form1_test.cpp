@@ -3,6 +3,7 @@
 // The real window driven by clicks and key presses, with dice the test chooses.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QKeySequence>
 #include <QLabel>
@@ -44,6 +45,7 @@ private slots:
     void typedTextStaysUntilReplaced();
     void undoTakesBackEachReplacement();
     void undoHistoryKeepsItsNewestSteps();
+    void undoBringsBackALargePasteAfterNewRuns();
 
     void keyboardAlone();
     void accessibleNames();
@@ -374,6 +376,32 @@ void Form1Test::undoHistoryKeepsItsNewestSteps() {
     for (int step = 1; step <= kUndoStepsKept; ++step) {
         QTest::keyClick(textBox, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(window_->Text1(), shown.at(shown.size() - 1 - step));
+    }
+}
+
+// A paste far larger than the history's limit, then two new runs: Undo brings back each report,
+// the paste, and the report it replaced.
+void Form1Test::undoBringsBackALargePasteAfterNewRuns() {
+    window_->Run("input,pop:6,law:1", kCommercialOnly);
+    QStringList shown{window_->Text1()};
+    QStringList lines;
+    for (int line = 1; line <= 10'000; ++line) lines << QString("pasted line %1").arg(line);
+    QGuiApplication::clipboard()->setText(lines.join('\n'));
+    window_->FocusOn("Text1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    shown << window_->Text1();
+    QVERIFY(shown.constLast().startsWith("pasted line 1\r\n"));
+    for (const std::vector<Die>& dice : {kNoInstitutes, kCommercialOnly}) {
+        window_->Run("repeat", dice);
+        shown << window_->Text1();
+    }
+
+    auto* textBox = window_->Control<QPlainTextEdit>("Text1");
+    textBox->setFocus();
+    for (qsizetype step = shown.size() - 2; step >= 0; --step) {
+        QTest::keyClick(textBox, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window_->Text1(), shown.at(step));
     }
 }
 
