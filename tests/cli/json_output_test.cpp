@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bidi_controls.h"
 #include "json_line.h"
 #include "scripted_run.h"
 
@@ -115,20 +116,11 @@ TEST(JsonLineTest, WritesWhatATerminalWouldObeyAsEscapesThatReadBackAsTheSameStr
         {"an ordinary control", "a\x1B[2J", R"(a\u001b[2J)"},
         {"DEL", "a\x7F", R"(a\u007F)"},
         {"the first and last C1 controls", "\xC2\x80x\xC2\x9F", R"(\u0080x\u009F)"},
-        {"a no-break space, shown",
-         "a\xC2\xA0"
-         "b",
-         "a\xC2\xA0"
-         "b"},
-        {"every bidirectional control",
-         "\xD8\x9C"                                                      // U+061C
-         "\xE2\x80\x8E\xE2\x80\x8F"                                      // U+200E, U+200F
-         "\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD\xE2\x80\xAE"  // U+202A to U+202E
-         "\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9",             // U+2066 to U+2069
-         R"(\u061C\u200E\u200F\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069)"},
-        // U+061B, U+200D, U+202F, U+2065 and U+206A: on either side of the controls, but none.
-        {"their neighbours, shown", "\xD8\x9B\xE2\x80\x8D\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA",
-         "\xD8\x9B\xE2\x80\x8D\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"},
+        {"a no-break space, shown", "a\xC2\xA0z", "a\xC2\xA0z"},
+        {"every bidirectional control", testing::kEveryBidiControl,
+         testing::kEveryBidiControlEscaped},
+        {"their neighbours, shown", testing::kBidiControlNeighbours,
+         testing::kBidiControlNeighbours},
         {"an override beside a quote", "\"\xE2\x80\xAE\\", R"(\"\u202E\\)"},
     };
     JsonLine line;

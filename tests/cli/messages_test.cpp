@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "bidi_controls.h"
+
 namespace mindwell::cli {
 namespace {
 
@@ -29,15 +31,10 @@ TEST(ShownSafelyTest, EscapesControlsAndBytesOutsideUtf8AndKeepsTheRest) {
         {"C1 CSI as one byte", "\x9B[2J", R"(\x9B[2J)"},
         {"bidirectional override", "abc\xE2\x80\xAExyz", R"(abc\u202Exyz)"},
         {"bidirectional isolate", "\xE2\x81\xA6x", R"(\u2066x)"},
-        {"every bidirectional control",
-         "\xD8\x9C"                                                      // U+061C
-         "\xE2\x80\x8E\xE2\x80\x8F"                                      // U+200E, U+200F
-         "\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD\xE2\x80\xAE"  // U+202A to U+202E
-         "\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9",             // U+2066 to U+2069
-         R"(\u061C\u200E\u200F\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069)"},
-        // U+061B, U+200D, U+202F, U+2065 and U+206A: on either side of the controls, but none.
-        {"their neighbours, shown", "\xD8\x9B\xE2\x80\x8D\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA",
-         "\xD8\x9B\xE2\x80\x8D\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"},
+        {"every bidirectional control", testing::kEveryBidiControl,
+         testing::kEveryBidiControlEscaped},
+        {"their neighbours, shown", testing::kBidiControlNeighbours,
+         testing::kBidiControlNeighbours},
         {"line separator", "a\xE2\x80\xA8z", R"(a\u2028z)"},
         {"Latin-1", "Caf\xE9", R"(Caf\xE9)"},
         {"truncated sequence", "\xE6\x9D", R"(\xE6\x9D)"},

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "bidi_controls.h"
+
 namespace mindwell {
 namespace {
 
@@ -30,7 +32,9 @@ TEST(OutsideTextTest, WritesBidirectionalControlsAsEscapesAndKeepsEverythingElse
     };
     const Case cases[] = {
         {"a file name with an override", "report\xE2\x80\xAEtxt.exe", R"(report\u202Etxt.exe)"},
-        {"an arabic letter mark and an isolate", "\xD8\x9Cx\xE2\x81\xA9", R"(\u061Cx\u2069)"},
+        {"every bidirectional control", testing::kEveryBidiControl,
+         testing::kEveryBidiControlEscaped},
+        {"their neighbours", testing::kBidiControlNeighbours, testing::kBidiControlNeighbours},
         {"UTF-8 names and controls of other kinds", "Caf\xC3\xA9\t\x1B\xC2\x9B",
          "Caf\xC3\xA9\t\x1B\xC2\x9B"},
         // Bytes outside UTF-8 stay as they are, and never hide a control after them.
