@@ -7,15 +7,17 @@
 #include <algorithm>
 #include <array>
 
+#include "outside_text.h"
+
 namespace mindwell::cli {
 namespace {
 
-// The bytes JSON escapes (quotes, backslashes, control characters), and every byte beyond ASCII,
-// which must be checked for UTF-8.
+// The bytes JSON escapes (quotes, backslashes, control characters), DEL, and every byte beyond
+// ASCII, which must be checked for UTF-8 and for the characters below.
 constexpr std::array<bool, 256> EscapedBytes() {
     std::array<bool, 256> escaped{};
     for (std::size_t code = 0; code < escaped.size(); ++code) {
-        escaped[code] = code < 0x20U || code >= 0x80U || code == '"' || code == '\\';
+        escaped[code] = code < 0x20U || code >= 0x7FU || code == '"' || code == '\\';
     }
     return escaped;
 }
@@ -25,6 +27,13 @@ constexpr std::array<bool, 256> kNeedsEscaping = EscapedBytes();
 bool NeedsEscaping(std::string_view text) {
     return std::any_of(text.begin(), text.end(),
                        [](char c) { return kNeedsEscaping[static_cast<unsigned char>(c)]; });
+}
+
+// Characters that JSON lets stand raw but that a terminal or a log viewer showing the line would
+// obey: DEL, the C1 controls and the bidirectional controls. Written as \uXXXX, they read back as
+// the same string.
+bool ObeyedWhenShown(char32_t codePoint) {
+    return (codePoint >= 0x7F && codePoint <= 0x9F) || IsBidiControl(codePoint);
 }
 
 }  // namespace
@@ -90,7 +99,9 @@ void JsonLine::String(std::string_view text) {
         text_.append(1, '"').append(text).append(1, '"');
         return;
     }
-    text_ += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    text_ += WithCharactersEscaped(
+        nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+        ObeyedWhenShown);
 }
 
 }  // namespace mindwell::cli

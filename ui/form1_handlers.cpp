@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "form1.h"
+#include "outside_text.h"
 #include "report_file.h"
 #include "report_text.h"
 #include "text_box_line_ends.h"
@@ -25,6 +26,15 @@ const QStringList kLawLevels{"1", "2", "3", "4", "5", "6", "7", "8", "9", "A+"};
 QString ChosenText(const QListWidget& list) {
     const QList<QListWidgetItem*> selected = list.selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+// What the user should hear of a save or a print: why it failed, or what a finished one could
+// not do (a replaced file's owner kept, a stopped printer). It names files and printers and gives
+// the system's reasons, so its bidirectional controls are shown as escapes, that none reorders
+// the message around it. Empty when there is nothing to say.
+QString ToTell(const Outcome& outcome) {
+    const QString message = outcome.Succeeded() ? outcome.WarningString() : outcome.ErrorString();
+    return QString::fromStdString(WithBidiControlsEscaped(message.toStdString()));
 }
 
 // Empties a list and fills it with `items`, none selected, without firing its click handler.
@@ -90,17 +100,14 @@ void Form1::Command3_Click() {
     const QString fileName = dialogs_.AskSaveFileName(this);
     if (fileName.isEmpty()) return;
     const Outcome saved = SaveReportFile(fileName, TextWithCrLf(*Text1));
-    // Why it failed, or what a save that succeeded could not keep of the file it replaced.
-    const QString toTell = saved.Succeeded() ? saved.WarningString() : saved.ErrorString();
+    const QString toTell = ToTell(saved);
     if (!toTell.isEmpty()) dialogs_.ShowFailure(this, "Save Details", toTell);
 }
 
 // "Print Details": the text box's contents to the default printer.
 void Form1::Command4_Click() {
     const Outcome printed = printing_.Print(this, TextWithCrLf(*Text1));
-    // Why it failed, or what the user should know of a job that was sent, such as a stopped
-    // printer.
-    const QString toTell = printed.Succeeded() ? printed.WarningString() : printed.ErrorString();
+    const QString toTell = ToTell(printed);
     if (!toTell.isEmpty()) dialogs_.ShowFailure(this, "Print Details", toTell);
 }
 

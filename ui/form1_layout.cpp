@@ -58,7 +58,9 @@ std::pair<QLabel*, QListWidget*> PlaceInputList(QWidget* window, const char* lab
                              Qt::AlignHCenter);
     label->setFont(BoldControlFont());
     label->setEnabled(false);
-    auto* list = Place<QListWidget>(window, listName, FromTwips(120, topTwips + 480, 1095, 645));
+    // 615 twips rather than the classic 645, whose lower list would reach 2 pixels below the
+    // banner that covers it at start-up; still three items high.
+    auto* list = Place<QListWidget>(window, listName, FromTwips(120, topTwips + 480, 1095, 615));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setAccessibleName(caption);
     list->setEnabled(false);

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <optional>
 
 namespace mindwell {
 namespace {
@@ -83,6 +84,66 @@ QString SyncFolder(const QString& folder) {
     return synced || error == EINVAL ? QString() : qt_error_string(error);
 }
 
+// Whether replacing the file with a new one would lose what writing into it keeps: the new text
+// under the file's other names, its owner (only the owner's own new file has it), or the save
+// itself, where the folder takes no new file but the file may be written.
+bool ReplacingLoses(const QString& fileName, const struct stat& file) {
+    if (file.st_nlink > 1 || file.st_uid != geteuid()) return true;
+    const QString folder = QFileInfo(QFileInfo(fileName).canonicalFilePath()).absolutePath();
+    return faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) != 0;
+}
+
+// All the open file holds, or nothing when it cannot be read (errno says why).
+std::optional<QByteArray> ReadWhole(int file) {
+    QByteArray content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = pread(file, buffer, sizeof buffer, content.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) return content;
+        content.append(buffer, got);
+    }
+}
+
+// Writes `bytes` into the open file in place of all it held, and puts it on disk; gives the reason
+// it failed, or "".
+QString Overwrite(int file, const QByteArray& bytes) {
+    for (qint64 done = 0; done < bytes.size();) {
+        const ssize_t written = pwrite(file, bytes.constData() + done, bytes.size() - done, done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return qt_error_string(errno);
+        done += written;
+    }
+    if (ftruncate(file, bytes.size()) != 0) return qt_error_string(errno);
+    return PutOnDisk(file);
+}
+
+// Writes `bytes` into the open file itself, as careful editors do where replacing it would lose
+// something. Its earlier text is kept until the new one is on disk, and put back if writing fails.
+Outcome SaveInPlace(const QString& fileName, const QByteArray& bytes, int file) {
+    const std::optional<QByteArray> earlier = ReadWhole(file);
+    if (!earlier) {
+        const int error = errno;
+        close(file);
+        return NotSaved(fileName,
+                        WithReason("its earlier text could not be read to be kept", error));
+    }
+    const QString failed = Overwrite(file, bytes);
+    if (failed.isEmpty()) {
+        close(file);
+        return Outcome::Done();
+    }
+    const QString notPutBack = Overwrite(file, *earlier);
+    close(file);
+    if (notPutBack.isEmpty()) {
+        return NotSaved(fileName, QString("%1; it holds its earlier text again").arg(failed));
+    }
+    return NotSaved(fileName, QString("%1, and its earlier text could not be put back (%2), so it "
+                                      "may hold part of each")
+                                  .arg(failed, notPutBack));
+}
+
 }  // namespace
 
 Outcome SaveReportFile(const QString& fileName, const QString& crLfText) {
@@ -95,6 +156,12 @@ Outcome SaveReportFile(const QString& fileName, const QString& crLfText) {
     struct stat replaced {};
     const bool replacing =
         stat(QFile::encodeName(fileName).constData(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+    const QByteArray bytes = (crLfText + "\r\n").toUtf8();
+    if (replacing && ReplacingLoses(fileName, replaced)) {
+        // A file the user may not both read and write is replaced as any other.
+        const int inPlace = open(QFile::encodeName(fileName).constData(), O_RDWR | O_CLOEXEC);
+        if (inPlace >= 0) return SaveInPlace(fileName, bytes, inPlace);
+    }
 
     QSaveFile file(fileName);
     // Unbuffered: a write that fails while QSaveFile flushes its buffer at commit() would go
@@ -102,7 +169,7 @@ Outcome SaveReportFile(const QString& fileName, const QString& crLfText) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return NotSaved(fileName, file.errorString());
     }
-    if (!WriteAll(file, (crLfText + "\r\n").toUtf8())) {
+    if (!WriteAll(file, bytes)) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return NotSaved(fileName, reason);

@@ -15,6 +15,10 @@ namespace mindwell {
 // replaces keeps its owner, group and permissions wherever the system allows; where it does not,
 // the save still succeeds, with a warning that says what changed. A name that exists but is no
 // regular file (a FIFO, a device) is refused.
+// Where replacing would lose something (the file has other names, belongs to another user, or
+// lies in a folder the user may not write) and the user may read and write the file, the text is
+// written into the file itself instead: its earlier text is kept until the new one is on disk,
+// and put back if writing fails.
 Outcome SaveReportFile(const QString& fileName, const QString& crLfText);
 
 }  // namespace mindwell

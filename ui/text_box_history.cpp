@@ -5,9 +5,15 @@
 #include <QStringList>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QVariant>
+
+#include <algorithm>
 
 namespace mindwell {
 namespace {
+
+// The document's property that holds how many commands the last cut left.
+constexpr const char* kCommandsAfterCut = "undoCommandsAfterCut";
 
 void Replace(QTextDocument& document, const QString& rawText) {
     QTextCursor cursor(&document);
@@ -20,18 +26,21 @@ void Replace(QTextDocument& document, const QString& rawText) {
 }  // namespace
 
 void LimitUndoHistory(QTextDocument& document) {
-    if (document.availableUndoSteps() <= kMostUndoCommands) return;
+    const int commands = document.availableUndoSteps();
+    const int leftByLastCut = document.property(kCommandsAfterCut).toInt();
+    if (commands <= std::max(kMostUndoCommands, leftByLastCut + kMostUndoCommands / 2)) return;
     // Qt cannot drop the oldest steps alone: the newest ones are read back by undoing them, then
     // made again, each as one edit, on an empty history.
-    const int commands = document.availableUndoSteps();
     QStringList texts{document.toRawText()};
     while (texts.size() <= kUndoStepsKept && document.isUndoAvailable()) {
         document.undo();
-        if (commands - document.availableUndoSteps() > kMostUndoCommands / 2) break;
+        const bool alwaysKept = texts.size() <= kNewestStepsAlwaysKept;
+        if (!alwaysKept && commands - document.availableUndoSteps() > kMostUndoCommands / 2) break;
         texts.prepend(document.toRawText());
     }
     document.setPlainText(texts.takeFirst());
     for (const QString& text : texts) Replace(document, text);
+    document.setProperty(kCommandsAfterCut, document.availableUndoSteps());
 }
 
 }  // namespace mindwell

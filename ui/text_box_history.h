@@ -14,9 +14,14 @@ namespace mindwell {
 inline constexpr int kMostUndoCommands = 20'000;
 // The newest steps that Undo reaches after a cut, when they are of a report's size.
 inline constexpr int kUndoStepsKept = 50;
+// The newest steps a cut keeps whatever their size: the new report, and the step before it, the
+// user's own last edit (a paste of any length) or the report before. Where they alone hold more
+// than half the limit, the next cut waits until half the limit more has been added after them.
+inline constexpr int kNewestStepsAlwaysKept = 2;
 
-// Cuts the document's history back when it has grown past kMostUndoCommands. Called after an
-// edit, when there is nothing to redo; the text and the newest steps stay exactly as they were.
+// Cuts the document's history back when it has grown past kMostUndoCommands, or past half as
+// many more than the last cut left. Called after an edit, when there is nothing to redo; the text
+// and the newest steps stay exactly as they were.
 void LimitUndoHistory(QTextDocument& document);
 
 }  // namespace mindwell

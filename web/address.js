@@ -37,13 +37,14 @@ function fields(fragment) {
 
 // What an address's fragment (location.hash) asks for: {kind: "none"} when it has none,
 // {kind: "report", population, law, seed} for a report, or {kind: "bad", message}. isSeed is
-// the core's judge of a seed. Never throws, whatever the address holds.
-export function readFragment(hash, isSeed) {
+// the core's judge of a seed; shown gives a value from the address as the message shows it, its
+// bidirectional controls as escapes. Never throws, whatever the address holds.
+export function readFragment(hash, isSeed, shown) {
   const fragment = hash.startsWith("#") ? hash.slice(1) : hash;
   if (fragment === "") return { kind: "none" };
   const bad = (why) => ({
     kind: "bad",
-    message: `This link shows no report: ${why}. The page starts afresh; choose "Input UWP".`,
+    message: `This link shows no report: ${shown(why)}. The page starts afresh; choose "Input UWP".`,
   });
   if (fragment.length > MAX_FRAGMENT_LENGTH) return bad("its address is too long");
   const found = fields(fragment);

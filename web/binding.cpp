@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "generator.h"
+#include "outside_text.h"
 #include "report_text.h"
 #include "seeded_random_source.h"
 
@@ -97,10 +98,17 @@ bool IsSeed(const std::string& text) {
     return ParseSeed(text).has_value();
 }
 
+// Text from outside, such as a value in the page's address, as the page shows it: with its
+// bidirectional controls as escapes, from the same list as the window's and the command line's.
+std::string WithBidiControlsShown(const std::string& text) {
+    return WithBidiControlsEscaped(text);
+}
+
 }  // namespace
 }  // namespace mindwell
 
 EMSCRIPTEN_BINDINGS(mindwell_core) {
     emscripten::function("roll", &mindwell::Roll);
     emscripten::function("isSeed", &mindwell::IsSeed);
+    emscripten::function("withBidiControlsShown", &mindwell::WithBidiControlsShown);
 }

@@ -131,7 +131,7 @@ async function chooseLaw(law) {
 // What the address asks for: a report, the start, or the start with a message saying why not.
 async function followAddress() {
   const core = await loadCore();
-  const wanted = readFragment(location.hash, core.isSeed);
+  const wanted = readFragment(location.hash, core.isSeed, core.withBidiControlsShown);
   if (wanted.kind === "report") {
     showReport(core, wanted);
     say("");

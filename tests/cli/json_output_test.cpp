@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "bidi_controls.h"
+#include "json_line.h"
 #include "scripted_run.h"
 
 namespace mindwell::cli {
@@ -99,6 +101,37 @@ TEST_F(JsonOutputTest, AWriterUsedBeforeWritesEachRunAsAFreshOneWould) {
 
     EXPECT_EQ(again.str(), fresh.str());
     EXPECT_EQ(nlohmann::json::parse(again.str())["institutions"], nlohmann::json::array());
+}
+
+// JSON lets DEL, the C1 controls and the bidirectional controls stand raw in a string; a terminal
+// or log viewer showing the line would obey them, so they are written as escapes, which read back
+// as the same string.
+TEST(JsonLineTest, WritesWhatATerminalWouldObeyAsEscapesThatReadBackAsTheSameString) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string written;  // between the quotes
+    };
+    const Case cases[] = {
+        {"an ordinary control", "a\x1B[2J", R"(a\u001b[2J)"},
+        {"DEL", "a\x7F", R"(a\u007F)"},
+        {"the first and last C1 controls", "\xC2\x80x\xC2\x9F", R"(\u0080x\u009F)"},
+        {"a no-break space, shown", "a\xC2\xA0z", "a\xC2\xA0z"},
+        {"every bidirectional control", testing::kEveryBidiControl,
+         testing::kEveryBidiControlEscaped},
+        {"their neighbours, shown", testing::kBidiControlNeighbours,
+         testing::kBidiControlNeighbours},
+        {"an override beside a quote", "\"\xE2\x80\xAE\\", R"(\"\u202E\\)"},
+    };
+    JsonLine line;
+    for (const Case& c : cases) {
+        line.Clear();
+        line.BeginObject();
+        line.Member("world", c.text);
+        line.EndObject();
+        EXPECT_EQ(line.Text(), R"({"world":")" + c.written + R"("})") << c.name;
+        EXPECT_EQ(nlohmann::json::parse(line.Text())["world"], c.text) << c.name;
+    }
 }
 
 }  // namespace

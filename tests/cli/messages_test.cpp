@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "bidi_controls.h"
+
 namespace mindwell::cli {
 namespace {
 
@@ -29,6 +31,10 @@ TEST(ShownSafelyTest, EscapesControlsAndBytesOutsideUtf8AndKeepsTheRest) {
         {"C1 CSI as one byte", "\x9B[2J", R"(\x9B[2J)"},
         {"bidirectional override", "abc\xE2\x80\xAExyz", R"(abc\u202Exyz)"},
         {"bidirectional isolate", "\xE2\x81\xA6x", R"(\u2066x)"},
+        {"every bidirectional control", testing::kEveryBidiControl,
+         testing::kEveryBidiControlEscaped},
+        {"their neighbours, shown", testing::kBidiControlNeighbours,
+         testing::kBidiControlNeighbours},
         {"line separator", "a\xE2\x80\xA8z", R"(a\u2028z)"},
         {"Latin-1", "Caf\xE9", R"(Caf\xE9)"},
         {"truncated sequence", "\xE6\x9D", R"(\xE6\x9D)"},

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <vector>
 
 #include "program_random_source.h"
+#include "run_report.h"
 #include "scripted_random_source.h"
 #include "seeded_random_source.h"
 #include "xoshiro256.h"
@@ -81,7 +82,7 @@ TEST(ProgramRandomSourceTest, StartsAndReseedsUnpredictably) {
     EXPECT_EQ(std::adjacent_find(afterReseed.begin(), afterReseed.end()), afterReseed.end());
 }
 
-TEST(ScriptedRandomSourceTest, PlaysItsDiceThenRefusesMore) {
+TEST(ScriptedRandomSourceTest, PlaysItsDice) {
     ScriptedRandomSource source({{12, 0}, {12, 11}, {5, 4}});
     EXPECT_EQ(static_cast<int>(source.Next() * 12), 0);
     source.Reseed();
@@ -89,8 +90,28 @@ TEST(ScriptedRandomSourceTest, PlaysItsDiceThenRefusesMore) {
     EXPECT_EQ(static_cast<int>(source.Next() * 5), 4);
     EXPECT_EQ(source.Remaining(), 0U);
     EXPECT_EQ(source.ReseedsAt(), std::vector<std::size_t>{1});
-    EXPECT_THROW(source.Next(), std::out_of_range);
-    EXPECT_THROW(ScriptedRandomSource({{12, 12}}), std::invalid_argument);
+}
+
+// Three draws from a script of one die: what the last of them gives.
+double ThirdDieOfOne() {
+    ScriptedRandomSource source({{12, 0}});
+    source.Next();
+    source.Next();
+    return source.Next();
+}
+
+// A script that does not fit its run fails the test once, with its message, and the run goes on.
+TEST(ScriptedRandomSourceTest, FailsTheTestWhenTheScriptDoesNotFitTheRun) {
+    static double third = 0;
+    EXPECT_NONFATAL_FAILURE(third = ThirdDieOfOne(),
+                            "the run asked for more dice than the script holds (1)");
+    EXPECT_EQ(third, 0.5);
+    EXPECT_NONFATAL_FAILURE(ScriptedRandomSource({{12, 12}}), "a die of 12 cannot show 12");
+    // A world with no institution (attitude, then four presence rolls of 13), and one die more.
+    static const std::vector<Die> kOneDieTooMany{{12, 2},  {12, 11}, {12, 11},
+                                                 {12, 11}, {12, 11}, {12, 0}};
+    EXPECT_NONFATAL_FAILURE(testing::ReportFromDice("3", "1", kOneDieTooMany),
+                            "the run left 1 of its dice unplayed");
 }
 
 }  // namespace

@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_report.h"
 
-#include <stdexcept>
-
 #include "generator.h"
 #include "report_text.h"
+#include "script_fault.h"
 #include "seeded_random_source.h"
 
 namespace mindwell::testing {
@@ -23,8 +22,8 @@ std::string ReportFromDice(std::string_view population, std::string_view law,
     ScriptedRandomSource source(dice);
     std::string report = ReportOfRun(source, population, law);
     if (source.Remaining() != 0) {
-        throw std::logic_error("the run left " + std::to_string(source.Remaining()) +
-                               " of its dice unplayed");
+        FailScriptedTest("the run left " + std::to_string(source.Remaining()) +
+                         " of its dice unplayed");
     }
     return report;
 }

@@ -13,7 +13,7 @@
 
 namespace mindwell::testing {
 
-// Every die must be played, none more.
+// Every die must be played, none more; a script that does not fit fails the test.
 std::string ReportFromDice(std::string_view population, std::string_view law,
                            const std::vector<Die>& dice);
 std::string ReportFromSeed(std::string_view population, std::string_view law, std::uint64_t seed);

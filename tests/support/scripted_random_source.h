@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A random source that plays given dice, so a test states exactly which dice fell.
+// A random source that plays given dice, so a test states exactly which dice fell. A script that
+// does not fit its run fails the test that plays it (script_fault.h) and never throws, as the
+// run may be inside the window's event handling.
 #pragma once
 
 #include <cstddef>
@@ -20,14 +22,14 @@ struct Die {
 class ScriptedRandomSource final : public RandomSource {
 public:
     ScriptedRandomSource() = default;
-    // Throws std::invalid_argument for a die whose value is not 0 to n - 1.
+    // A die whose value is not 0 to n - 1 fails the test, and the script holds no dice.
     explicit ScriptedRandomSource(std::vector<Die> dice);
 
     // Starts a new script: what was left of the old one and its record of reseeds are dropped.
     void Play(std::vector<Die> dice);
 
-    // The value that makes Draw(n) give the next die; throws std::out_of_range once every die
-    // has been played, so a run that reads one draw too many fails.
+    // The value that makes Draw(n) give the next die. Once every die has been played, a run that
+    // reads one draw too many fails the test, and goes on with dice that show their middle face.
     double Next() override;
     void Reseed() override { reseedsAt_.push_back(played_); }
 
@@ -38,6 +40,7 @@ public:
 private:
     std::vector<Die> dice_;
     std::size_t played_ = 0;
+    bool overrun_ = false;
     std::vector<std::size_t> reseedsAt_;
 };
 

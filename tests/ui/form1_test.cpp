@@ -3,6 +3,7 @@
 // The real window driven by clicks and key presses, with dice the test chooses.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QKeySequence>
 #include <QLabel>
@@ -35,6 +36,9 @@ private slots:
     void layoutFontsAndCaptions_data();
     void layoutFontsAndCaptions();
     void windowFrame();
+    void startShowsNothingUnderTheBanner();
+    void inputListsShowThreeItems_data();
+    void inputListsShowThreeItems();
     void tabOrder();
 
     void states_data();
@@ -44,6 +48,7 @@ private slots:
     void typedTextStaysUntilReplaced();
     void undoTakesBackEachReplacement();
     void undoHistoryKeepsItsNewestSteps();
+    void undoBringsBackALargePasteAfterNewRuns();
 
     void keyboardAlone();
     void accessibleNames();
@@ -81,10 +86,10 @@ void Form1Test::layoutFontsAndCaptions_data() {
     QTest::newRow("Picture1") << "Picture1" << QRect(8, 8, 513, 153) << "" << sans << 8.25 << false;
     QTest::newRow("Label1") << "Label1" << QRect(8, 8, 73, 33) << "UWP Population" << sans << 8.25
                             << true;
-    QTest::newRow("List1") << "List1" << QRect(8, 40, 73, 43) << "" << sans << 8.25 << false;
+    QTest::newRow("List1") << "List1" << QRect(8, 40, 73, 41) << "" << sans << 8.25 << false;
     QTest::newRow("Label2") << "Label2" << QRect(8, 88, 73, 33) << "UWP Law Level" << sans << 8.25
                             << true;
-    QTest::newRow("List2") << "List2" << QRect(8, 120, 73, 43) << "" << sans << 8.25 << false;
+    QTest::newRow("List2") << "List2" << QRect(8, 120, 73, 41) << "" << sans << 8.25 << false;
     QTest::newRow("Label3") << "Label3" << QRect(96, 8, 425, 17)
                             << "World Psionic Institutes Details" << sans << 8.25 << true;
     QTest::newRow("Text1") << "Text1" << QRect(96, 24, 425, 137) << "Text1"
@@ -310,6 +315,49 @@ void Form1Test::typedTextStaysUntilReplaced() {
 
 // Each text a run, a choice or "Input UWP" put in place of another comes back with the text
 // box's Undo, byte for byte, among the user's own edits, and goes again with Redo.
+// At start-up only the banner, the buttons and the credits are seen: between the banner and the
+// buttons, the window's background from edge to edge, with nothing that the banner should cover.
+void Form1Test::startShowsNothingUnderTheBanner() {
+    const QImage window = window_->Window().grab().toImage();
+    const QColor background = window_->Window().palette().color(QPalette::Window);
+    const int below = window_->Control<QWidget>("Picture1")->geometry().bottom() + 1;
+    const int buttons = window_->Control<QWidget>("Command1")->geometry().top();
+    QVERIFY(below < buttons);
+    for (int y = below; y < buttons; ++y) {
+        for (int x = 0; x < window.width(); ++x) {
+            if (window.pixelColor(x, y) != background) {
+                QFAIL(qPrintable(QString("pixel (%1, %2) is %3, not the background %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(window.pixelColor(x, y).name(), background.name())));
+            }
+        }
+    }
+}
+
+void Form1Test::inputListsShowThreeItems_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("steps");
+
+    QTest::newRow("List1") << "List1"
+                           << "input";
+    QTest::newRow("List2") << "List2"
+                           << "input,pop:6";
+}
+
+// Each input list shows three of its items at a time, none of them cut.
+void Form1Test::inputListsShowThreeItems() {
+    QFETCH(QString, list);
+    QFETCH(QString, steps);
+    window_->Run(steps);
+    const auto* box = window_->Control<QListWidget>(list);
+    QCOMPARE(box->count(), 10);
+    QVERIFY2(box->viewport()->height() >= 3 * box->sizeHintForRow(0),
+             qPrintable(QString("%1 pixels for items of %2")
+                            .arg(box->viewport()->height())
+                            .arg(box->sizeHintForRow(0))));
+}
+
 void Form1Test::undoTakesBackEachReplacement() {
     QStringList shown{window_->Text1()};
     const auto type = [this, &shown](const QString& text) {
@@ -374,6 +422,32 @@ void Form1Test::undoHistoryKeepsItsNewestSteps() {
     for (int step = 1; step <= kUndoStepsKept; ++step) {
         QTest::keyClick(textBox, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(window_->Text1(), shown.at(shown.size() - 1 - step));
+    }
+}
+
+// A paste far larger than the history's limit, then two new runs: Undo brings back each report,
+// the paste, and the report it replaced.
+void Form1Test::undoBringsBackALargePasteAfterNewRuns() {
+    window_->Run("input,pop:6,law:1", kCommercialOnly);
+    QStringList shown{window_->Text1()};
+    QStringList lines;
+    for (int line = 1; line <= 10'000; ++line) lines << QString("pasted line %1").arg(line);
+    QGuiApplication::clipboard()->setText(lines.join('\n'));
+    window_->FocusOn("Text1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    shown << window_->Text1();
+    QVERIFY(shown.constLast().startsWith("pasted line 1\r\n"));
+    for (const std::vector<Die>& dice : {kNoInstitutes, kCommercialOnly}) {
+        window_->Run("repeat", dice);
+        shown << window_->Text1();
+    }
+
+    auto* textBox = window_->Control<QPlainTextEdit>("Text1");
+    textBox->setFocus();
+    for (qsizetype step = shown.size() - 2; step >= 0; --step) {
+        QTest::keyClick(textBox, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window_->Text1(), shown.at(step));
     }
 }
 

@@ -14,9 +14,11 @@
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <string>
@@ -49,12 +51,16 @@ private slots:
     void addsNoExtension();
     void failures_data();
     void failures();
+    void bidirectionalControlsInAMessageAreShownAsEscapes();
     void failedCommitLeavesTheEarlierFile_data();
     void failedCommitLeavesTheEarlierFile();
     void fileIsOnDiskBeforeItReplacesTheEarlierOne();
     void unsyncedFolderIsAWarning();
     void keepsOwnerGroupAndMode_data();
     void keepsOwnerGroupAndMode();
+    void writesIntoTheFileWhereReplacingLosesSomething_data();
+    void writesIntoTheFileWhereReplacingLosesSomething();
+    void fullDiskLeavesTheEarlierFile_data();
     void fullDiskLeavesTheEarlierFile();
     void dialogShowsTextFilesOfEitherCase();
 
@@ -263,6 +269,22 @@ void SavingTest::failures() {
     QCOMPARE(ReadAll(Path("elsewhere.txt")), (shown + "\r\n").toUtf8());
 }
 
+// A file name holding every bidirectional control, in a folder that does not exist: the message
+// names it with each control as an escape, so that none reorders the message.
+void SavingTest::bidirectionalControlsInAMessageAreShownAsEscapes() {
+    const QString controls = QString::fromUtf16(
+        u"\u061C\u200E\u200F\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069");
+    SaveAs(Path("missing/report" + controls + ".txt"));
+
+    QCOMPARE(window_->Modal().failures.size(), 1);
+    const QString failure = window_->Modal().failures.constFirst();
+    const QString escaped =
+        "\\u061C\\u200E\\u200F\\u202A\\u202B\\u202C\\u202D\\u202E"
+        "\\u2066\\u2067\\u2068\\u2069";
+    QVERIFY2(failure.contains(Path("missing/report") + escaped + ".txt\""), qPrintable(failure));
+    for (const QChar control : controls) QVERIFY(!failure.contains(control));
+}
+
 void SavingTest::ExpectNotSaved(const QString& name, const QString& reason,
                                 const QStringList& before, const QString& shown) {
     QCOMPARE(window_->Modal().failures.size(), 1);
@@ -347,9 +369,9 @@ void SavingTest::keepsOwnerGroupAndMode_data() {
     QTest::newRow("read-only") << 0444 << false << false << false << "";
     QTest::newRow("set-group-ID, another group") << 02750 << false << true << false << "";
     QTest::newRow("shared with another group") << 0664 << false << true << false << "";
-    QTest::newRow("owner and group refused") << 0640 << true << true << true
-                                             << "its owner and group could not be kept "
-                                                "(Operation not permitted)";
+    // Another user's file is written into instead (writesIntoTheFileWhereReplacingLosesSomething).
+    QTest::newRow("group refused")
+        << 0640 << false << true << true << "its group could not be kept (Operation not permitted)";
 }
 
 void SavingTest::keepsOwnerGroupAndMode() {
@@ -403,11 +425,77 @@ void SavingTest::keepsOwnerGroupAndMode() {
     }
 }
 
+void SavingTest::writesIntoTheFileWhereReplacingLosesSomething_data() {
+    QTest::addColumn<QString>("loses");
+
+    QTest::newRow("other names") << "links";
+    QTest::newRow("a folder the user may not write") << "folder";
+    QTest::newRow("another user's file, which the user may write") << "owner";
+}
+
+// Where replacing the file would lose something, the text goes into the file itself: its other
+// names show it, and the file keeps its owner and permissions, without a word to the user.
+void SavingTest::writesIntoTheFileWhereReplacingLosesSomething() {
+    QFETCH(QString, loses);
+    const bool root = geteuid() == 0;
+    if (loses == "folder" && root) QSKIP("root may write into any folder");
+    if (loses == "owner" && !root) QSKIP("only root can give a file to another user");
+    Write(Path("earlier.txt"), kEarlier);
+    const QByteArray name = QFile::encodeName(Path("earlier.txt"));
+    const QByteArray folder = QFile::encodeName(folder_->path());
+    if (loses == "links")
+        QCOMPARE(link(name.constData(), QFile::encodeName(Path("other.txt")).constData()), 0);
+    if (loses == "owner") {
+        constexpr uid_t kSomeoneElse = 4321;
+        QCOMPARE(chown(name.constData(), kSomeoneElse, kSomeoneElse), 0);
+        QCOMPARE(chmod(name.constData(), 0666), 0);
+    }
+    QCOMPARE(chmod(folder.constData(), loses == "folder" ? 0500 : 0700), 0);
+    const auto writableAgain = qScopeGuard([&folder] { chmod(folder.constData(), 0700); });
+    struct stat before {};
+    QCOMPARE(stat(name.constData(), &before), 0);
+    const QStringList entries = QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    testing::WatchFileCalls(Canonical(folder_->path()));
+
+    SaveAs(Path("earlier.txt"));
+
+    QCOMPARE(window_->Modal().failures, QStringList());
+    const QByteArray saved = (window_->Text1() + "\r\n").toUtf8();
+    QCOMPARE(ReadAll(Path("earlier.txt")), saved);
+    if (loses == "links") QCOMPARE(ReadAll(Path("other.txt")), saved);
+    struct stat after {};
+    QCOMPARE(stat(name.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden), entries);
+    // On disk before the save is done, as a replacing save's new file is.
+    const std::vector<std::string> calls = testing::WatchedFileCalls();
+    QVERIFY(std::find(calls.begin(), calls.end(), "fsync file") != calls.end());
+}
+
+void SavingTest::fullDiskLeavesTheEarlierFile_data() {
+    QTest::addColumn<bool>("otherName");
+
+    QTest::newRow("replacing the file") << false;
+    QTest::newRow("writing into it, as it has another name") << true;
+}
+
 // The program, set up as its main() does, under a limit on the size of its files: a longer
 // report pasted into the window and saved over an earlier file fails as on a full disk, and the
-// window and its report stay. The test leaves the signal that the limit raises as it is.
+// window and its report stay; a file written into holds its earlier text again. The test leaves
+// the signal that the limit raises as it is.
 void SavingTest::fullDiskLeavesTheEarlierFile() {
+    QFETCH(bool, otherName);
     Write(Path("earlier.txt"), kEarlier);
+    QStringList names{"earlier.txt"};
+    if (otherName) {
+        QCOMPARE(link(QFile::encodeName(Path("earlier.txt")).constData(),
+                      QFile::encodeName(Path("other.txt")).constData()),
+                 0);
+        names << "other.txt";
+    }
     QProcess child;
     child.setProgram(QCoreApplication::applicationDirPath() + "/save_under_file_size_limit");
     child.setArguments({Path("earlier.txt"), "4096"});
@@ -422,9 +510,8 @@ void SavingTest::fullDiskLeavesTheEarlierFile() {
     QVERIFY2(child.exitCode() == 0, qPrintable(output + child.readAllStandardError()));
     QVERIFY2(output.contains(Path("earlier.txt")), qPrintable(output));
     QVERIFY2(output.contains("File too large"), qPrintable(output));
-    QCOMPARE(ReadAll(Path("earlier.txt")), kEarlier);
-    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{"earlier.txt"});
+    for (const QString& name : names) QCOMPARE(ReadAll(Path(name)), kEarlier);
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), names);
 }
 
 void SavingTest::dialogShowsTextFilesOfEitherCase() {
