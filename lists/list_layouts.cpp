@@ -18,6 +18,12 @@ char LowerCase(char c) {
 
 // The byte where the line's character `character` starts, or the line's length.
 std::size_t ByteOfCharacter(std::string_view line, std::size_t character) {
+    // Where every byte before it is ASCII, characters are bytes: the usual case, tested in one
+    // pass without a branch a byte.
+    const std::size_t prefix = std::min(character, line.size());
+    unsigned bits = 0;
+    for (std::size_t at = 0; at < prefix; ++at) bits |= static_cast<unsigned char>(line[at]);
+    if ((bits & 0x80U) == 0) return prefix;
     std::size_t at = 0;
     for (std::size_t seen = 0; at < line.size(); ++at) {
         // Continuation bytes belong to the character before them.

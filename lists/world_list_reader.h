@@ -45,18 +45,26 @@ private:
     // Consumes a byte-order mark; the bytes of a UTF-8 one begun but not finished stay in
     // `pending_`, to be read as text.
     void TakeByteOrderMark();
-    // The next byte of the line's UTF-8 (or of the list as it is), or eof.
-    std::streambuf::int_type NextByte();
-    std::streambuf::int_type PeekByte();
-    // Decodes the next UTF-16 character into `pending_`; false at the end of the list.
+    // Once `pending_` is used up: the next bytes, as UTF-8 or as they are, waiting for the first
+    // and then taking those the list holds already; false at the end of the list.
+    bool Refill();
+    // Where the next line end in `pending_` is, or its size.
+    std::size_t LineEnd() const;
+    // Consumes the line end at `pendingAt_`: CR, LF, or CR LF.
+    void TakeLineEnd();
+    // Decodes the next UTF-16 characters into `pending_`, which is empty; false at the end of
+    // the list.
     bool DecodeUtf16();
-    std::streambuf::int_type NextUtf16Unit();
+    // Decodes what `raw_` holds of whole characters into `pending_`, keeping the rest.
+    void DecodeRaw();
+    char32_t Utf16Unit(std::size_t at) const;
 
     std::streambuf& list_;
     std::size_t maxLineLength_;
     Encoding encoding_ = Encoding::Bytes;
-    std::string pending_;  // bytes decoded or taken ahead of the line being read
+    std::string pending_;  // bytes taken (UTF-16 decoded) ahead of the line being read
     std::size_t pendingAt_ = 0;
+    std::string raw_;  // UTF-16 bytes read but not yet decoded
     std::string line_;
     std::uint64_t number_ = 0;
     bool skipping_ = false;  // the last line was too long: the rest of it is still to come

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+// It keeps the C library's name, which is what makes it stand in.
+// NOLINTNEXTLINE(readability-identifier-naming)
 extern "C" ssize_t read(int fd, void* buffer, size_t count) {
     using Read = ssize_t (*)(int, void*, size_t);
     static const auto kRealRead = reinterpret_cast<Read>(dlsym(RTLD_NEXT, "read"));

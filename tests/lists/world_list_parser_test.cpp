@@ -25,7 +25,9 @@ std::string ReadSample(const std::string& name) {
 // The text in another encoding, by the C library's converter, after that encoding's mark.
 std::string Converted(const std::string& text, const char* encoding, const std::string& mark) {
     iconv_t converter = iconv_open(encoding, "UTF-8");
-    EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1)) << encoding;
+    // iconv_open's failure is the handle -1.
+    EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr)
+        << encoding;
     std::string in = text;
     std::string out(text.size() * 4, '\0');
     char* inAt = in.data();
