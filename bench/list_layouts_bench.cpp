@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// mindwell-cli on one invented sector (bench/make_sector.py) in every layout it reads, against
-// the same worlds as a plain list: the CPU time a world costs, the program's start-up (a list
-// without worlds) taken off, so that what is left is the reading and the runs. Rounds alternate
-// the layouts, so that a slow spell of the machine falls on all of them.
+// mindwell-cli on one invented sector (bench/make_sector.py, its lines repeated) in every layout
+// it reads, against the same worlds as a plain list: the CPU time a world costs, the program's
+// start-up (a list without worlds) taken off, so that what is left is the reading and the runs.
+// Rounds alternate the layouts, so that a slow spell of the machine falls on all of them.
 //
 // list_layouts_bench MINDWELL_CLI FOLDER WORLDS [ROUNDS]
 #include <cstdio>
@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
     for (const std::string& layout : layouts) {
         if (layout == "plain") continue;
         const double ratio = perWorld(layout) / plain;
-        PrintRow("CLI, a sector of " + Fixed(worlds, 0) + " worlds, " + layout,
+        PrintRow("CLI, " + layout + " list, " + Fixed(worlds, 0) + " worlds",
                  Fixed(perWorld(layout), 0) + " ns/world", against, Fixed(ratio, 3) + "x",
                  "<= 1.1x", Verdict(ratio, 1.1));
     }

@@ -43,9 +43,10 @@ echo "|---|---|---|---|---|---|"
 
 "$build/bench/cli_bench" "$build/cli/mindwell-cli" 5
 
-# One invented sector in every list layout, written afresh by a script, against a plain list.
+# One invented sector in every list layout, written afresh by a script, against a plain list; its
+# lines a hundred times over, so that the program's start-up is a small part of what is measured.
 sector=$(mktemp -d)
-worlds=$(python3 bench/make_sector.py "$sector")
+worlds=$(python3 bench/make_sector.py "$sector" 100)
 "$build/bench/list_layouts_bench" "$build/cli/mindwell-cli" "$sector" "$worlds" 21
 rm -rf "$sector"
 
