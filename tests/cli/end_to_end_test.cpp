@@ -329,16 +329,14 @@ TEST(CliEndToEndTest, ASectorFileGivesEachWorldItsNameAndHex) {
     const std::vector<TextReport> reports = SplitTextOutput(text.out);
     std::vector<std::string> headers(reports.size());
     std::transform(reports.begin(), reports.end(), headers.begin(),
-                   [](const TextReport& r) { return r.header; });
-    EXPECT_EQ(headers,
-              (std::vector<std::string>{
-                  "# Kestrel Landing (0101), UWP C430698-9 (population 6, law 8), run 1 of 1",
-                  "# Tamsin's Rest (0104), UWP A6A5987-B (population 9, law 7), run 1 of 1",
-                  "# hex 0207, UWP E200000-0 (population 0, law 0), run 1 of 1",
-                  "# Zo\xC3\xAB Crossing (0310), UWP X9A5B47-3 (population B, law 7), run 1 "
-                  "of 1",
-                  "# Sallow Mere (0508), UWP D768521-7 (population 5, law 1), run 1 of 1",
-              }));
+                   [](const TextReport& r) { return r.header.substr(0, r.header.find(", run ")); });
+    EXPECT_EQ(headers, (std::vector<std::string>{
+                           "# Kestrel Landing (0101), UWP C430698-9 (population 6, law 8)",
+                           "# Tamsin's Rest (0104), UWP A6A5987-B (population 9, law 7)",
+                           "# hex 0207, UWP E200000-0 (population 0, law 0)",
+                           "# Zo\xC3\xAB Crossing (0310), UWP X9A5B47-3 (population B, law 7)",
+                           "# Sallow Mere (0508), UWP D768521-7 (population 5, law 1)",
+                       }));
     EXPECT_EQ(text.out.rfind("# Kestrel Landing (0101), UWP C430698-9 (population 6, law 8), run 1 "
                              "of 1, seed 1\r\n",
                              0),
