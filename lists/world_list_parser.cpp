@@ -25,11 +25,11 @@ std::optional<ListEntry> WorldListParser::Next() {
         const std::optional<WorldListLine> line = reader_.Next();
         if (!line) {
             DecidePlain();
-            if (ready_.empty()) return std::nullopt;
             break;
         }
         Take(*line);
     }
+    if (ready_.empty()) return std::nullopt;
     ListEntry entry = std::move(ready_.front());
     ready_.pop_front();
     return entry;

@@ -12,8 +12,8 @@
 extern "C" ssize_t read(int fd, void* buffer, size_t count) {
     using Read = ssize_t (*)(int, void*, size_t);
     static const auto kRealRead = reinterpret_cast<Read>(dlsym(RTLD_NEXT, "read"));
-    static bool readBefore = false;
     if (fd == STDIN_FILENO) {
+        static bool readBefore = false;
         if (readBefore) {
             errno = EIO;
             return -1;

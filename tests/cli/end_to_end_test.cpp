@@ -343,10 +343,10 @@ TEST(CliEndToEndTest, ASectorFileGivesEachWorldItsNameAndHex) {
               0U);
 
     const auto json = RunCli({"--worlds", path, "--seed", "1", "--format", "json"});
-    std::vector<std::string> hexes;
-    for (const nlohmann::json& run : JsonLines(json.out)) {
-        hexes.push_back(run["hex"].get<std::string>());
-    }
+    const std::vector<nlohmann::json> runs = JsonLines(json.out);
+    std::vector<std::string> hexes(runs.size());
+    std::transform(runs.begin(), runs.end(), hexes.begin(),
+                   [](const nlohmann::json& run) { return run["hex"].get<std::string>(); });
     EXPECT_EQ(json.out.rfind(R"({"world":"Kestrel Landing","hex":"0101","population":"6",)", 0),
               0U);
     EXPECT_EQ(hexes, (std::vector<std::string>{"0101", "0104", "0207", "0310", "0508"}));
