@@ -7,10 +7,23 @@
 
 #include "messages.h"
 #include "runs_writer.h"
+#include "stream_bytes.h"
 #include "world_list_parser.h"
 
 namespace mindwell::cli {
 namespace {
+
+class StreamOutput final : public lists::RunsOutput {
+public:
+    explicit StreamOutput(std::ostream& out) : out_(out) {}
+    bool Write(std::string_view text) override {
+        out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+        return static_cast<bool>(out_);
+    }
+
+private:
+    std::ostream& out_;
+};
 
 // "NAME:LINE: reason", or "NAME: reason" for the list as a whole (line 0).
 void WriteLineMessage(std::ostream& err, const OpenWorldList& list, std::uint64_t number,
@@ -25,13 +38,15 @@ void WriteLineMessage(std::ostream& err, const OpenWorldList& list, std::uint64_
 
 int RunWorlds(const Options& options, std::uint64_t firstSeed, const OpenWorldList* worldList,
               std::ostream& out, std::ostream& err) {
+    StreamOutput output(out);
     lists::RunsWriter writer(options.format, options.count, ShowsHeaderLines(options), firstSeed,
-                             out);
+                             output);
     int status = 0;
     if (const auto* inputs = std::get_if<WorldInputs>(&options.worlds)) {
         writer.WriteRuns(*inputs);
     } else if (worldList != nullptr) {
-        lists::WorldListParser parser(worldList->lines);
+        lists::StreamBytes bytes(worldList->lines);
+        lists::WorldListParser parser(bytes);
         while (out) {
             const std::optional<lists::ListEntry> entry = parser.Next();
             if (!entry) break;

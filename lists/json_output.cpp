@@ -8,8 +8,8 @@
 
 namespace mindwell::lists {
 
-void JsonLineWriter::Write(std::ostream& out, const WorldInputs& inputs, const RunLabel& label,
-                           const GeneratedRun& run) {
+const std::string& JsonLineWriter::Line(const WorldInputs& inputs, const RunLabel& label,
+                                        const GeneratedRun& run) {
     const WorldProfile& profile = run.profile;
     line_.Clear();
     line_.BeginObject();
@@ -41,7 +41,7 @@ void JsonLineWriter::Write(std::ostream& out, const WorldInputs& inputs, const R
     line_.EndArray();
     line_.Member("report", run.report);
     line_.EndObject();
-    out << line_.Text() << '\n';
+    return line_.Text();
 }
 
 void JsonLineWriter::WriteInstitution(InstitutionKind kind, const InstituteRecord& record) {

@@ -7,14 +7,19 @@
 namespace mindwell::lists {
 
 void RunsWriter::WriteRuns(const WorldInputs& inputs) {
-    for (std::uint64_t run = 1; run <= count_ && out_; ++run) {
+    for (std::uint64_t run = 1; run <= count_; ++run) {
         const RunLabel label{seeds_.Next(), run, count_};
         const GeneratedRun& generated = runner_.Run(inputs, label.seed);
+        bool written = false;
         if (format_ == Format::Json) {
-            json_.Write(out_, inputs, label, generated);
+            written = out_.Write(json_.Line(inputs, label, generated)) && out_.Write("\n");
         } else {
-            WriteTextReport(out_, inputs, label, generated, headers_);
+            // The header ends as the report's lines do, so the whole output keeps one line end.
+            written =
+                (!headers_ || (out_.Write(HeaderLine(inputs, label)) && out_.Write("\r\n"))) &&
+                out_.Write(generated.report);
         }
+        if (!written) return;
     }
 }
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include <ostream>
+#include <string_view>
 
 #include "json_output.h"
 #include "report_seeds.h"
@@ -16,11 +16,24 @@ namespace mindwell::lists {
 
 enum class Format { Text, Json };
 
+// Where the runs' text goes, piece by piece and in order: a stream for mindwell-cli, a string
+// for the page.
+class RunsOutput {
+public:
+    RunsOutput() = default;
+    RunsOutput(const RunsOutput&) = delete;
+    RunsOutput& operator=(const RunsOutput&) = delete;
+    virtual ~RunsOutput() = default;
+
+    // False once the text can no longer be written, which stops the runs.
+    virtual bool Write(std::string_view text) = 0;
+};
+
 class RunsWriter {
 public:
     // `headers`: whether each text report comes after its header line.
     RunsWriter(Format format, std::uint64_t count, bool headers, std::uint64_t firstSeed,
-               std::ostream& out)
+               RunsOutput& out)
         : format_(format), count_(count), headers_(headers), seeds_(firstSeed), out_(out) {}
 
     // Stops early once the output fails.
@@ -31,7 +44,7 @@ private:
     std::uint64_t count_;
     bool headers_;
     ReportSeeds seeds_;
-    std::ostream& out_;
+    RunsOutput& out_;
     WorldRunner runner_;
     JsonLineWriter json_;
 };

@@ -28,11 +28,4 @@ std::string HeaderLine(const WorldInputs& inputs, const RunLabel& label) {
     return line;
 }
 
-void WriteTextReport(std::ostream& out, const WorldInputs& inputs, const RunLabel& label,
-                     const GeneratedRun& run, bool withHeader) {
-    // The header ends as the report's lines do, so the whole output keeps one line end.
-    if (withHeader) out << HeaderLine(inputs, label) << "\r\n";
-    out << run.report;
-}
-
 }  // namespace mindwell::lists

@@ -4,7 +4,6 @@
 // the world, the run and the seed whenever the report alone would not say which it is.
 #pragma once
 
-#include <ostream>
 #include <string>
 
 #include "world_runner.h"
@@ -15,8 +14,5 @@ namespace mindwell::lists {
 // with a hex, "# Kestrel Landing (0101), UWP C430698-9 ...", or "# hex 0101, UWP ..." where the
 // world has no name.
 std::string HeaderLine(const WorldInputs& inputs, const RunLabel& label);
-
-void WriteTextReport(std::ostream& out, const WorldInputs& inputs, const RunLabel& label,
-                     const GeneratedRun& run, bool withHeader);
 
 }  // namespace mindwell::lists

@@ -17,7 +17,7 @@ BadLine NotAUwp(std::string_view field, const std::string& reason) {
 
 }  // namespace
 
-WorldListParser::WorldListParser(std::istream& list, std::size_t maxLineLength)
+WorldListParser::WorldListParser(ListBytes& list, std::size_t maxLineLength)
     : reader_(list, maxLineLength), maxLineLength_(maxLineLength) {}
 
 std::optional<ListEntry> WorldListParser::Next() {

@@ -15,7 +15,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <istream>
 #include <optional>
 #include <string>
 #include <variant>
@@ -37,7 +36,7 @@ struct ListEntry {
 
 class WorldListParser {
 public:
-    explicit WorldListParser(std::istream& list, std::size_t maxLineLength = kMaxWorldLineLength);
+    explicit WorldListParser(ListBytes& list, std::size_t maxLineLength = kMaxWorldLineLength);
 
     // The next world or bad line; nothing once the list has ended.
     std::optional<ListEntry> Next();

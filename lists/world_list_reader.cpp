@@ -2,23 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "world_list_reader.h"
 
-#include <algorithm>
-#include <ios>
+#include <utility>
 
 namespace mindwell::lists {
 namespace {
 
-using Traits = std::streambuf::traits_type;
-using IntType = std::streambuf::int_type;
-
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr char32_t kReplacement = 0xFFFD;
-// Bytes taken from the list ahead of the line being read, at most: those it holds already.
-constexpr std::streamsize kReadAhead = 4096;
-
-bool IsEof(IntType c) {
-    return Traits::eq_int_type(c, Traits::eof());
-}
+// Bytes read from the list at most at once, ahead of the line being read.
+constexpr std::size_t kReadAhead = 4096;
 
 // Writes the character's UTF-8 at `out`, which has room for four bytes; gives how many.
 std::size_t WriteUtf8(char* out, char32_t c) {
@@ -54,18 +46,31 @@ bool IsLowSurrogate(char32_t unit) {
 
 }  // namespace
 
-WorldListReader::WorldListReader(std::istream& list, std::size_t maxLineLength)
-    : list_(*list.rdbuf()), maxLineLength_(maxLineLength) {
+WorldListReader::WorldListReader(ListBytes& list, std::size_t maxLineLength)
+    : list_(list), maxLineLength_(maxLineLength) {
     line_.reserve(maxLineLength);
+    input_.reserve(kReadAhead);
     pending_.reserve(kReadAhead + 8);
     raw_.reserve(kReadAhead + 8);
 }
 
+bool WorldListReader::FillInput() {
+    if (inputAt_ < input_.size()) return true;
+    input_.resize(kReadAhead);
+    input_.resize(list_.Read(input_.data(), input_.size()));
+    inputAt_ = 0;
+    return !input_.empty();
+}
+
+int WorldListReader::PeekInput() {
+    return FillInput() ? static_cast<unsigned char>(input_[inputAt_]) : -1;
+}
+
 void WorldListReader::TakeByteOrderMark() {
-    const IntType first = list_.sgetc();
+    const int first = PeekInput();
     if (first == 0xFF || first == 0xFE) {
-        pending_.push_back(Traits::to_char_type(list_.sbumpc()));
-        const IntType second = list_.sgetc();
+        pending_.push_back(input_[inputAt_++]);
+        const int second = PeekInput();
         if (first == 0xFF && second == 0xFE) {
             encoding_ = Encoding::Utf16LittleEndian;
         } else if (first == 0xFE && second == 0xFF) {
@@ -73,13 +78,13 @@ void WorldListReader::TakeByteOrderMark() {
         } else {
             return;
         }
-        list_.sbumpc();
+        ++inputAt_;
         pending_.clear();
         return;
     }
     for (const char expected : kUtf8ByteOrderMark) {
-        if (list_.sgetc() != Traits::to_int_type(expected)) return;
-        pending_.push_back(Traits::to_char_type(list_.sbumpc()));
+        if (PeekInput() != static_cast<unsigned char>(expected)) return;
+        pending_.push_back(input_[inputAt_++]);
     }
     pending_.clear();
 }
@@ -131,11 +136,9 @@ void WorldListReader::DecodeRaw() {
 }
 
 bool WorldListReader::DecodeUtf16() {
-    // Bytes as for a list read as it is, decoded a run at a time: a call a character would cost
-    // more than the rest of the reading.
+    // Decoded a run at a time: a call a character would cost more than the rest of the reading.
     while (pending_.empty()) {
-        const IntType first = list_.sbumpc();
-        if (IsEof(first)) {
+        if (!FillInput()) {
             // What is left cannot be read: a surrogate without its pair, a byte without its own.
             if (raw_.empty()) return false;
             const std::size_t unreadable = (raw_.size() >= 2 ? 1 : 0) + raw_.size() % 2;
@@ -146,15 +149,8 @@ bool WorldListReader::DecodeUtf16() {
             raw_.clear();
             return true;
         }
-        raw_.push_back(Traits::to_char_type(first));
-        const std::streamsize ready = list_.in_avail();
-        if (ready > 0) {
-            const std::size_t had = raw_.size();
-            const std::streamsize wanted = std::min<std::streamsize>(ready, kReadAhead);
-            raw_.resize(had + static_cast<std::size_t>(wanted));
-            const std::streamsize got = list_.sgetn(raw_.data() + had, wanted);
-            raw_.resize(had + static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
-        }
+        raw_.append(input_, inputAt_);
+        inputAt_ = input_.size();
         DecodeRaw();
     }
     return true;
@@ -164,16 +160,12 @@ bool WorldListReader::Refill() {
     pending_.clear();
     pendingAt_ = 0;
     if (encoding_ != Encoding::Bytes) return DecodeUtf16();
-    const IntType first = list_.sbumpc();
-    if (IsEof(first)) return false;
-    pending_.push_back(Traits::to_char_type(first));
-    const std::streamsize ready = list_.in_avail();
-    if (ready > 0) {
-        const std::streamsize wanted = std::min<std::streamsize>(ready, kReadAhead);
-        pending_.resize(1 + static_cast<std::size_t>(wanted));
-        const std::streamsize got = list_.sgetn(pending_.data() + 1, wanted);
-        pending_.resize(1 + static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
-    }
+    if (!FillInput()) return false;
+    // The bytes read become the line's, without a copy.
+    std::swap(pending_, input_);
+    pendingAt_ = inputAt_;
+    input_.clear();
+    inputAt_ = 0;
     return true;
 }
 
@@ -232,14 +224,10 @@ std::optional<WorldListLine> WorldListReader::Next() {
     const std::uint64_t before = number_;
     try {
         return ReadLine();
-    } catch (const std::ios_base::failure& failure) {
-        // The standard library's file buffers throw when the system's read fails.
+    } catch (const ListReadError& error) {
         failed_ = true;
         const bool lineUnderWay = number_ != before || skipping_;
-        return WorldListLine{lineUnderWay ? number_ : 0,
-                             {},
-                             false,
-                             failure.code() ? failure.code().message() : failure.what()};
+        return WorldListLine{lineUnderWay ? number_ : 0, {}, false, error.reason};
     }
 }
 

@@ -10,10 +10,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "list_bytes.h"
 
 namespace mindwell::lists {
 
@@ -32,7 +33,7 @@ struct WorldListLine {
 
 class WorldListReader {
 public:
-    explicit WorldListReader(std::istream& list, std::size_t maxLineLength = kMaxWorldLineLength);
+    explicit WorldListReader(ListBytes& list, std::size_t maxLineLength = kMaxWorldLineLength);
 
     // The next line; nothing once the list has ended or could not be read.
     std::optional<WorldListLine> Next();
@@ -42,11 +43,15 @@ private:
     void SkipRestOfLine();
     enum class Encoding { Bytes, Utf16LittleEndian, Utf16BigEndian };
 
+    // Makes `input_` hold bytes not yet taken; false at the end of the list.
+    bool FillInput();
+    // The next byte of the list, not taken, or -1 at its end.
+    int PeekInput();
     // Consumes a byte-order mark; the bytes of a UTF-8 one begun but not finished stay in
     // `pending_`, to be read as text.
     void TakeByteOrderMark();
-    // Once `pending_` is used up: the next bytes, as UTF-8 or as they are, waiting for the first
-    // and then taking those the list holds already; false at the end of the list.
+    // Once `pending_` is used up: the next bytes, as UTF-8 or as they are; false at the end of
+    // the list.
     bool Refill();
     // Where the next line end in `pending_` is, or its size.
     std::size_t LineEnd() const;
@@ -59,7 +64,9 @@ private:
     void DecodeRaw();
     char32_t Utf16Unit(std::size_t at) const;
 
-    std::streambuf& list_;
+    ListBytes& list_;
+    std::string input_;  // bytes of the list as read, from `inputAt_` not yet taken
+    std::size_t inputAt_ = 0;
     std::size_t maxLineLength_;
     Encoding encoding_ = Encoding::Bytes;
     std::string pending_;  // bytes taken (UTF-16 decoded) ahead of the line being read

@@ -9,11 +9,12 @@
 
 #include <cstdint>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "json_output.h"
+#include "list_bytes.h"
 #include "messages.h"
 #include "report_seeds.h"
 #include "runs_writer.h"
@@ -31,11 +32,19 @@ val OrNull(const std::optional<std::string>& text) {
     return text ? val(*text) : val::null();
 }
 
-// A line of JSON Lines without its line end.
-std::string WithoutLineEnd(std::string line) {
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    return line;
-}
+// The runs' text gathered in a string: the page has no streams, which would bring the C++
+// library's locales into its WebAssembly.
+class TextOutput final : public lists::RunsOutput {
+public:
+    bool Write(std::string_view text) override {
+        text_.append(text);
+        return true;
+    }
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
+};
 
 // One run as `mindwell-cli --population P --law L --seed S` makes it: {seed, report, json}, or
 // null when the seed or an input is not one the command line takes.
@@ -49,12 +58,11 @@ val Roll(const std::string& population, const std::string& law, const std::strin
     inputs.law = *lawLevel;
     lists::WorldRunner runner;
     const lists::GeneratedRun& run = runner.Run(inputs, *seed);
-    std::ostringstream json;
-    lists::JsonLineWriter().Write(json, inputs, lists::RunLabel{*seed, 1, 1}, run);
+    lists::JsonLineWriter json;
     val result = val::object();
     result.set("seed", std::to_string(*seed));
     result.set("report", run.report);
-    result.set("json", WithoutLineEnd(json.str()));
+    result.set("json", json.Line(inputs, lists::RunLabel{*seed, 1, 1}, run));
     return result;
 }
 
@@ -93,7 +101,7 @@ struct ReadWorlds {
 };
 
 ReadWorlds Read(const std::string& listText) {
-    std::istringstream list(listText);
+    lists::TextBytes list(listText);
     lists::WorldListParser parser(list);
     ReadWorlds read;
     while (const auto entry = parser.Next()) {
@@ -129,10 +137,10 @@ val ReadList(const std::string& listText) {
 // What `mindwell-cli --worlds FILE --seed S` writes for the list, in either format.
 std::string ListOutput(const std::vector<WorldInputs>& worlds, std::uint64_t seed,
                        lists::Format format) {
-    std::ostringstream out;
+    TextOutput out;
     lists::RunsWriter writer(format, 1, true, seed, out);
     for (const WorldInputs& world : worlds) writer.WriteRuns(world);
-    return out.str();
+    return out.Text();
 }
 
 // {text, jsonLines, worlds, messages}, or null when the seed is not one the command line takes.

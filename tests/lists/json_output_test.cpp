@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,10 +35,10 @@ TEST_F(JsonOutputTest, HoldsTheRunInTheDocumentedShape) {
     const GeneratedRun run{world, rolls, report};
     const WorldInputs named{"Veyrin", "0101", "A777759-C", "7", "5"};
 
-    std::ostringstream out;
-    JsonLineWriter().Write(out, named, RunLabel{18446744073709551615ULL, 2, 3}, run);
+    JsonLineWriter writer;
     // Ordered, so that the comparisons below hold the members to their documented order.
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(out.str());
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(
+        writer.Line(named, RunLabel{18446744073709551615ULL, 2, 3}, run));
 
     EXPECT_EQ(json["report"], report);
     ASSERT_EQ(json["rolls"].size(), kTwoInstitutes.size());
@@ -69,13 +68,11 @@ TEST_F(JsonOutputTest, HoldsTheRunInTheDocumentedShape) {
 TEST_F(JsonOutputTest, WritesOneLineThatAnyReaderTakesEvenForANameThatIsNotUtf8) {
     const std::string report = Run("7", "5", kTwoInstitutes);
     const GeneratedRun run{world, {}, report};
-    std::ostringstream out;
+    JsonLineWriter writer;
 
-    JsonLineWriter().Write(out, WorldInputs{"Caf\xE9", std::nullopt, std::nullopt, "7", "5"},
-                           RunLabel{1, 1, 1}, run);
-
-    const std::string line = out.str();
-    ASSERT_EQ(line.find('\n'), line.size() - 1);
+    const std::string line = writer.Line(
+        WorldInputs{"Caf\xE9", std::nullopt, std::nullopt, "7", "5"}, RunLabel{1, 1, 1}, run);
+    ASSERT_EQ(line.find('\n'), std::string::npos);
     const auto json = nlohmann::json::parse(line);
     EXPECT_EQ(json["world"], "Caf\xEF\xBF\xBD");
     EXPECT_TRUE(json["hex"].is_null());
@@ -87,19 +84,16 @@ TEST_F(JsonOutputTest, AWriterUsedBeforeWritesEachRunAsAFreshOneWould) {
     const WorldInputs named{"Veyrin", "0101", "A777759-C", "7", "5"};
     const WorldInputs unnamed{std::nullopt, std::nullopt, std::nullopt, "3", "A+"};
     JsonLineWriter used;
-    std::ostringstream discarded;
     const std::string twoInstitutes = Run("7", "5", kTwoInstitutes);
-    used.Write(discarded, named, RunLabel{1, 1, 1}, GeneratedRun{world, {}, twoInstitutes});
+    used.Line(named, RunLabel{1, 1, 1}, GeneratedRun{world, {}, twoInstitutes});
 
     const std::string none = Run("3", "A+", {{12, 2}, {12, 11}, {12, 11}, {12, 11}, {12, 11}});
     const GeneratedRun second{world, {}, none};
-    std::ostringstream again;
-    used.Write(again, unnamed, RunLabel{2, 1, 1}, second);
-    std::ostringstream fresh;
-    JsonLineWriter().Write(fresh, unnamed, RunLabel{2, 1, 1}, second);
+    const std::string again = used.Line(unnamed, RunLabel{2, 1, 1}, second);
+    JsonLineWriter fresh;
 
-    EXPECT_EQ(again.str(), fresh.str());
-    EXPECT_EQ(nlohmann::json::parse(again.str())["institutions"], nlohmann::json::array());
+    EXPECT_EQ(again, fresh.Line(unnamed, RunLabel{2, 1, 1}, second));
+    EXPECT_EQ(nlohmann::json::parse(again)["institutions"], nlohmann::json::array());
 }
 
 }  // namespace

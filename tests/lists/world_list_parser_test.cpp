@@ -9,7 +9,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,8 +42,8 @@ std::string Converted(const std::string& text, const char* encoding, const std::
 // "LINE name|hex|population|law" for a world, "-" where it has no name or hex, and
 // "LINE: reason" for a bad line.
 std::vector<std::string> ReadAll(const std::string& list) {
-    std::istringstream stream(list);
-    WorldListParser parser(stream);
+    TextBytes bytes(list);
+    WorldListParser parser(bytes);
     std::vector<std::string> entries;
     while (const auto entry = parser.Next()) {
         std::string shown = std::to_string(entry->line);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,8 +14,8 @@ namespace {
 
 // A line as read, "!" standing for one that was too long.
 std::vector<std::string> ReadAll(const std::string& list, std::size_t maxLineLength) {
-    std::istringstream stream(list);
-    WorldListReader reader(stream, maxLineLength);
+    TextBytes bytes(list);
+    WorldListReader reader(bytes, maxLineLength);
     std::vector<std::string> lines;
     while (const auto line = reader.Next()) {
         EXPECT_EQ(line->number, lines.size() + 1) << line->text;

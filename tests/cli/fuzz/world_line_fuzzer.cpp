@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -62,7 +61,7 @@ constexpr std::size_t kMaxLineLength = 24;
 // Every line is numbered in turn, holds no line end and no more than the cap, and together the
 // lines, their ends and any byte-order mark are the whole input, UTF-16 as UTF-8.
 void CheckWorldList(std::string_view text) {
-    std::istringstream list{std::string(text)};
+    mindwell::lists::TextBytes list(text);
     mindwell::lists::WorldListReader reader(list, kMaxLineLength);
     std::uint64_t lines = 0;
     std::size_t linesBytes = 0;
@@ -84,7 +83,7 @@ void CheckWorldList(std::string_view text) {
 // Whatever the layout, every entry is a normalised world or a reason, on a line of the input,
 // in order; a name or hex is never empty nor padded.
 void CheckParsedList(std::string_view text) {
-    std::istringstream list{std::string(text)};
+    mindwell::lists::TextBytes list(text);
     mindwell::lists::WorldListParser parser(list, kMaxLineLength);
     std::uint64_t lastLine = 0;
     while (const auto entry = parser.Next()) {
