@@ -12,7 +12,8 @@ ensure_packages_for bench
 
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target core_bench cli_bench window_launch_bench window_click_bench >/dev/null
+cmake --build "$build" --target core_bench cli_bench list_layouts_bench window_launch_bench \
+    window_click_bench >/dev/null
 
 # The window's programs need a runtime folder and no session bus; Xvfb runs on a free display
 # and is stopped on the way out.
@@ -41,6 +42,13 @@ echo "|---|---|---|---|---|---|"
     | "| core: a whole run with its report (population A, law 5) | \($m.BM_WholeRun.cpu_time | round) ns, \($m.BM_WholeRun["allocs/run"] | round) allocation | \($m.BM_Floor.cpu_time | round) ns (floor: \($m.BM_Floor["draws/run"]) draws, \($m.BM_WholeRun["bytes/run"] | round) bytes) | \(($ratio * 100 | round) / 100)x | <= 2x | \(if $ratio <= 2 then "met" else "missed: \(($ratio / 2 * 100 | round) / 100)x the target" end) |"'
 
 "$build/bench/cli_bench" "$build/cli/mindwell-cli" 5
+
+# One invented sector in every list layout, written afresh by a script, against a plain list; its
+# lines a hundred times over, so that the program's start-up is a small part of what is measured.
+sector=$(mktemp -d)
+worlds=$(python3 bench/make_sector.py "$sector" 100)
+"$build/bench/list_layouts_bench" "$build/cli/mindwell-cli" "$sector" "$worlds" 21
+rm -rf "$sector"
 
 bench_dir=$(realpath "$build/bench")
 for platform in offscreen xcb; do

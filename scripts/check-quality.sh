@@ -26,6 +26,6 @@ cppcheck --project="$build/compile_commands.json" -i "$build" --library=googlete
 
 echo "clang-tidy"
 # Only our translation units: generated Qt sources in the build folder are not ours to fix.
-run-clang-tidy-14 -p "$build" -quiet "^$(pwd)/(generation|report|cli|ui|tests|bench)/" >"$build/clang-tidy.log" 2>&1 ||
+run-clang-tidy-14 -p "$build" -quiet "^$(pwd)/(generation|report|lists|cli|ui|tests|bench)/" >"$build/clang-tidy.log" 2>&1 ||
     { grep -E "error:|warning:" "$build/clang-tidy.log" | sort -u; exit 1; }
 echo "quality checks passed"

@@ -9,10 +9,9 @@
 
 #include "digit_codes.h"
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 namespace {
 
-constexpr std::string_view kWhitespace = " \t\r\n\v\f";
 constexpr std::string_view kDigitCodesAccepted = "a digit code (0 to 9 or A to G)";
 constexpr std::size_t kUwpLength = 9;
 constexpr std::size_t kUwpDashAt = 7;
@@ -37,11 +36,22 @@ std::string Quoted(char c) {
     return std::string("byte ") + hex.data();
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kWhitespace);
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(kWhitespace);
-    return text.substr(first, last - first + 1);
+// A space, a tab, a line end, a vertical tab or a form feed: what separates words on a line.
+bool IsWhitespace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Where the word at or after `from` starts, and where it ends; the start is the text's size
+// when there is none.
+struct WordSpan {
+    std::size_t start = 0;
+    std::size_t end = 0;
+};
+WordSpan NextWord(std::string_view text, std::size_t from) {
+    while (from < text.size() && IsWhitespace(text[from])) ++from;
+    std::size_t end = from;
+    while (end < text.size() && !IsWhitespace(text[end])) ++end;
+    return {from, end};
 }
 
 bool LooksLikeUwp(std::string_view word) {
@@ -49,6 +59,12 @@ bool LooksLikeUwp(std::string_view word) {
 }
 
 }  // namespace
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsWhitespace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsWhitespace(text.back())) text.remove_suffix(1);
+    return text;
+}
 
 std::optional<std::string> ParsePopulation(std::string_view text) {
     std::string upper = UpperCase(text);
@@ -93,33 +109,47 @@ std::variant<WorldInputs, std::string> ParseUwp(std::string_view word) {
     return world;
 }
 
-std::variant<SkippedLine, WorldInputs, BadLine> ParseWorldLine(std::string_view line) {
+bool IsBlankOrComment(std::string_view line) {
     const std::string_view trimmed = Trimmed(line);
-    if (trimmed.empty() || trimmed.front() == '#') return SkippedLine{};
-
-    std::optional<std::string_view> nearMiss;
-    std::size_t start = line.find_first_not_of(kWhitespace);
-    while (start != std::string_view::npos) {
-        const std::size_t end = std::min(line.find_first_of(kWhitespace, start), line.size());
-        const std::string_view word = line.substr(start, end - start);
-        // Only a word shaped like a UWP can be one; the others are passed over without the cost
-        // of composing why they are not.
-        if (LooksLikeUwp(word)) {
-            auto parsed = ParseUwp(word);
-            if (auto* world = std::get_if<WorldInputs>(&parsed)) {
-                const std::string_view name = Trimmed(line.substr(0, start));
-                if (!name.empty()) world->name = std::string(name);
-                return std::move(*world);
-            }
-            if (!nearMiss) nearMiss = word;
-        }
-        start = line.find_first_not_of(kWhitespace, end);
-    }
-    if (nearMiss) {
-        return BadLine{"'" + std::string(*nearMiss) +
-                       "' is not a UWP: " + std::get<std::string>(ParseUwp(*nearMiss))};
-    }
-    return BadLine{"no UWP on the line; a UWP is a word such as B867889-C"};
+    return trimmed.empty() || trimmed.front() == '#';
 }
 
-}  // namespace mindwell::cli
+std::optional<FoundUwp> FindUwp(std::string_view line) {
+    for (WordSpan word = NextWord(line, 0); word.start < line.size();
+         word = NextWord(line, word.end)) {
+        const std::string_view text = line.substr(word.start, word.end - word.start);
+        // Only a word shaped like a UWP can be one; the others are passed over without the cost
+        // of composing why they are not.
+        if (LooksLikeUwp(text)) {
+            auto parsed = ParseUwp(text);
+            if (auto* world = std::get_if<WorldInputs>(&parsed)) {
+                return FoundUwp{word.start, std::move(*world)};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string NoUwpReason(std::string_view text) {
+    for (WordSpan word = NextWord(text, 0); word.start < text.size();
+         word = NextWord(text, word.end)) {
+        const std::string_view shaped = text.substr(word.start, word.end - word.start);
+        if (LooksLikeUwp(shaped)) {
+            if (auto parsed = ParseUwp(shaped); auto* reason = std::get_if<std::string>(&parsed)) {
+                return "'" + std::string(shaped) + "' is not a UWP: " + *reason;
+            }
+        }
+    }
+    return "no UWP on the line; a UWP is a word such as B867889-C";
+}
+
+std::variant<SkippedLine, WorldInputs, BadLine> ParseWorldLine(std::string_view line) {
+    if (IsBlankOrComment(line)) return SkippedLine{};
+    std::optional<FoundUwp> found = FindUwp(line);
+    if (!found) return BadLine{NoUwpReason(line)};
+    const std::string_view name = Trimmed(line.substr(0, found->at));
+    if (!name.empty()) found->world.name = std::string(name);
+    return std::move(found->world);
+}
+
+}  // namespace mindwell::lists

@@ -9,7 +9,7 @@
 
 #include "outside_text.h"
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 namespace {
 
 // The bytes JSON escapes (quotes, backslashes, control characters), DEL, and every byte beyond
@@ -104,4 +104,4 @@ void JsonLine::String(std::string_view text) {
         ObeyedWhenShown);
 }
 
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists

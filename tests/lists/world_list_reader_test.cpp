@@ -6,17 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 namespace {
 
 // A line as read, "!" standing for one that was too long.
 std::vector<std::string> ReadAll(const std::string& list, std::size_t maxLineLength) {
-    std::istringstream stream(list);
-    WorldListReader reader(stream, maxLineLength);
+    TextBytes bytes(list);
+    WorldListReader reader(bytes, maxLineLength);
     std::vector<std::string> lines;
     while (const auto line = reader.Next()) {
         EXPECT_EQ(line->number, lines.size() + 1) << line->text;
@@ -55,6 +54,31 @@ TEST(WorldListReaderTest, EndsLinesAtEveryLineEndAndSkipsAByteOrderMark) {
     }
 }
 
+TEST(WorldListReaderTest, GivesUtf16AsUtf8WithEveryCharacterItCannotReadReplaced) {
+    const std::string le = "\xFF\xFE";
+    const std::string be = "\xFE\xFF";
+    const std::string replaced = "\xEF\xBF\xBD";
+    struct Case {
+        const char* name;
+        std::string list;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"little-endian, CR LF", le + std::string("a\0\r\0\n\0\xE9\0", 8), {"a", "\xC3\xA9"}},
+        {"big-endian, CR alone", be + std::string("\0a\0\r\x6C\x34", 6), {"a", "\xE6\xB0\xB4"}},
+        {"a surrogate pair", le + "\x3D\xD8\x80\xDE", {"\xF0\x9F\x9A\x80"}},
+        {"a high surrogate last", be + std::string("\0a\0\n\xD8\x3D", 6), {"a", replaced}},
+        {"a high surrogate, then a letter", le + std::string("\x3D\xD8x\0", 4), {replaced + "x"}},
+        {"a low surrogate alone", le + std::string("\x00\xDCx\0", 4), {replaced + "x"}},
+        {"an odd byte last", le + std::string("a\0b", 3), {"a" + replaced}},
+        {"NUL is text", le + std::string("a\0\0\0b\0", 6), {std::string("a\0b", 3)}},
+        {"not a mark", "\xFFx\n\xFE\xFE", {"\xFFx", "\xFE\xFE"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadAll(c.list, 64), c.lines) << c.name;
+    }
+}
+
 TEST(WorldListReaderTest, SkipsALineLongerThanTheCapToItsEndAndGoesOn) {
     const std::string eight(8, 'x');
     struct Case {
@@ -69,6 +93,9 @@ TEST(WorldListReaderTest, SkipsALineLongerThanTheCapToItsEndAndGoesOn) {
         {"far over, CR LF", "a\r\n" + std::string(10000, 'z') + "\r\nb", {"a", "!", "b"}},
         {"unended", "a\n" + std::string(10000, '\0'), {"a", "!"}},
         {"byte-order mark not counted", "\xEF\xBB\xBF" + eight + "\n", {eight}},
+        {"UTF-16 counted as UTF-8",
+         "\xFF\xFE" + std::string("\xE9\0\xE9\0\xE9\0\xE9\0\xE9\0\n\0x\0", 14),
+         {"!", "x"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReadAll(c.list, 8), c.lines) << c.name;
@@ -76,4 +103,4 @@ TEST(WorldListReaderTest, SkipsALineLongerThanTheCapToItsEndAndGoesOn) {
 }
 
 }  // namespace
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists

@@ -11,7 +11,7 @@
 
 #include "bidi_controls.h"
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 namespace {
 
 TEST(ShownSafelyTest, EscapesControlsAndBytesOutsideUtf8AndKeepsTheRest) {
@@ -63,4 +63,4 @@ TEST(FinishOutputTest, KeepsTheStatusOnlyWhenEverythingWasWritten) {
 }
 
 }  // namespace
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists

@@ -4,20 +4,21 @@
 // institutions, every die and the report, so a run can be read, checked and replayed by tools.
 #pragma once
 
-#include <ostream>
+#include <string>
 
 #include "json_line.h"
 #include "world_runner.h"
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 
 // Writes the members of a run's object in their fixed order straight into one line, without
 // building a tree.
 class JsonLineWriter {
 public:
-    // The run's object on one line. A world name that is not UTF-8 has its bad bytes replaced.
-    void Write(std::ostream& out, const WorldInputs& inputs, const RunLabel& label,
-               const GeneratedRun& run);
+    // The run's object on one line, without its line end; valid until the next call. A world
+    // name that is not UTF-8 has its bad bytes replaced.
+    const std::string& Line(const WorldInputs& inputs, const RunLabel& label,
+                            const GeneratedRun& run);
 
 private:
     void WriteInstitution(InstitutionKind kind, const InstituteRecord& record);
@@ -26,4 +27,4 @@ private:
     JsonLine line_;  // kept from run to run, so that its buffer is reused
 };
 
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@
 #include "json_line.h"
 #include "scripted_run.h"
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 namespace {
 
 using JsonOutputTest = mindwell::testing::ScriptedRunTest;
@@ -36,12 +35,12 @@ TEST_F(JsonOutputTest, HoldsTheRunInTheDocumentedShape) {
         rolls.push_back(DrawRecord{drawn[i].n, drawn[i].value, purposes[i]});
     }
     const GeneratedRun run{world, rolls, report};
-    const WorldInputs named{"Veyrin", "A777759-C", "7", "5"};
+    const WorldInputs named{"Veyrin", "0101", "A777759-C", "7", "5"};
 
-    std::ostringstream out;
-    JsonLineWriter().Write(out, named, RunLabel{18446744073709551615ULL, 2, 3}, run);
+    JsonLineWriter writer;
     // Ordered, so that the comparisons below hold the members to their documented order.
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(out.str());
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(
+        writer.Line(named, RunLabel{18446744073709551615ULL, 2, 3}, run));
 
     EXPECT_EQ(json["report"], report);
     ASSERT_EQ(json["rolls"].size(), kTwoInstitutes.size());
@@ -54,7 +53,7 @@ TEST_F(JsonOutputTest, HoldsTheRunInTheDocumentedShape) {
     json.erase("rolls");
     // The seed is a string: above 2^53 a JSON number would not come back the same.
     EXPECT_EQ(json, nlohmann::ordered_json::parse(R"({
-        "world": "Veyrin", "population": "7", "law": "5", "seed": "18446744073709551615",
+        "world": "Veyrin", "hex": "0101", "population": "7", "law": "5", "seed": "18446744073709551615",
         "run": 2, "uap": 5, "uap_digit": "5", "world_view": "Neutral.",
         "institutions": [
           {"kind": "Educational", "uid": "1/7/A/4/2/9/0/0/1/0", "sp": 1,
@@ -71,36 +70,32 @@ TEST_F(JsonOutputTest, HoldsTheRunInTheDocumentedShape) {
 TEST_F(JsonOutputTest, WritesOneLineThatAnyReaderTakesEvenForANameThatIsNotUtf8) {
     const std::string report = Run("7", "5", kTwoInstitutes);
     const GeneratedRun run{world, {}, report};
-    std::ostringstream out;
+    JsonLineWriter writer;
 
-    JsonLineWriter().Write(out, WorldInputs{"Caf\xE9", std::nullopt, "7", "5"}, RunLabel{1, 1, 1},
-                           run);
-
-    const std::string line = out.str();
-    ASSERT_EQ(line.find('\n'), line.size() - 1);
+    const std::string line = writer.Line(
+        WorldInputs{"Caf\xE9", std::nullopt, std::nullopt, "7", "5"}, RunLabel{1, 1, 1}, run);
+    ASSERT_EQ(line.find('\n'), std::string::npos);
     const auto json = nlohmann::json::parse(line);
     EXPECT_EQ(json["world"], "Caf\xEF\xBF\xBD");
+    EXPECT_TRUE(json["hex"].is_null());
     EXPECT_EQ(json["report"], report);
 }
 
 // One writer serves every run of an invocation: what it keeps from a run must not show in the next.
 TEST_F(JsonOutputTest, AWriterUsedBeforeWritesEachRunAsAFreshOneWould) {
-    const WorldInputs named{"Veyrin", "A777759-C", "7", "5"};
-    const WorldInputs unnamed{std::nullopt, std::nullopt, "3", "A+"};
+    const WorldInputs named{"Veyrin", "0101", "A777759-C", "7", "5"};
+    const WorldInputs unnamed{std::nullopt, std::nullopt, std::nullopt, "3", "A+"};
     JsonLineWriter used;
-    std::ostringstream discarded;
     const std::string twoInstitutes = Run("7", "5", kTwoInstitutes);
-    used.Write(discarded, named, RunLabel{1, 1, 1}, GeneratedRun{world, {}, twoInstitutes});
+    used.Line(named, RunLabel{1, 1, 1}, GeneratedRun{world, {}, twoInstitutes});
 
     const std::string none = Run("3", "A+", {{12, 2}, {12, 11}, {12, 11}, {12, 11}, {12, 11}});
     const GeneratedRun second{world, {}, none};
-    std::ostringstream again;
-    used.Write(again, unnamed, RunLabel{2, 1, 1}, second);
-    std::ostringstream fresh;
-    JsonLineWriter().Write(fresh, unnamed, RunLabel{2, 1, 1}, second);
+    const std::string again = used.Line(unnamed, RunLabel{2, 1, 1}, second);
+    JsonLineWriter fresh;
 
-    EXPECT_EQ(again.str(), fresh.str());
-    EXPECT_EQ(nlohmann::json::parse(again.str())["institutions"], nlohmann::json::array());
+    EXPECT_EQ(again, fresh.Line(unnamed, RunLabel{2, 1, 1}, second));
+    EXPECT_EQ(nlohmann::json::parse(again)["institutions"], nlohmann::json::array());
 }
 
 // JSON lets DEL, the C1 controls and the bidirectional controls stand raw in a string; a terminal
@@ -135,4 +130,4 @@ TEST(JsonLineTest, WritesWhatATerminalWouldObeyAsEscapesThatReadBackAsTheSameStr
 }
 
 }  // namespace
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists

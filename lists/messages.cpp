@@ -8,7 +8,7 @@
 
 #include "outside_text.h"
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 namespace {
 
 // Characters that make a terminal do something rather than show something, or that make text
@@ -59,4 +59,4 @@ int FinishOutput(std::ostream& out, std::ostream& err, int status) {
     return status;
 }
 
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists

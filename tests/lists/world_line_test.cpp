@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 namespace {
 
 TEST(ParseDigitInputTest, PopulationTakesDigitCodesAndLawPutsLettersInTheTopGroup) {
@@ -63,7 +63,7 @@ TEST(ParseUwpTest, ReadsPopulationAndLawFromTheirPlaces) {
     for (const Case& c : cases) {
         const auto parsed = ParseUwp(c.word);
         ASSERT_TRUE(std::holds_alternative<WorldInputs>(parsed)) << c.word;
-        const WorldInputs expected{std::nullopt, c.uwp, c.population, c.law};
+        const WorldInputs expected{std::nullopt, std::nullopt, c.uwp, c.population, c.law};
         EXPECT_EQ(std::get<WorldInputs>(parsed), expected) << c.word;
     }
 }
@@ -139,6 +139,8 @@ TEST(ParseWorldLineTest, GivesTheReasonWhenThereIsNoUwp) {
         {"Veyrin B86H889-C Ri",
          "'B86H889-C' is not a UWP: its character 4 is 'H', not a digit code (0 to 9 or A to G)"},
         {"Veyrin B867889-C-", "no UWP on the line; a UWP is a word such as B867889-C"},
+        // Nine characters without the dash are not shaped like a UWP: no near miss.
+        {"Harbour 123456789", "no UWP on the line; a UWP is a word such as B867889-C"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseWorldLine(c.line),
@@ -148,4 +150,4 @@ TEST(ParseWorldLineTest, GivesTheReasonWhenThereIsNoUwp) {
 }
 
 }  // namespace
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists
