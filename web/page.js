@@ -5,6 +5,7 @@
 import { fragmentFor, readFragment } from "./address.js";
 import { freshSeed, loadCore } from "./core.js";
 import { LAW_LEVELS, POPULATION_DIGITS } from "./inputs.js";
+import { keepUpToDate } from "./new_version.js";
 import { download } from "./report_file.js";
 
 const byId = (id) => document.getElementById(id);
@@ -188,5 +189,4 @@ followAddress().then(
   () => say("Mindwell could not load its core; reload the page to try again."),
 );
 
-// Offline use once opened; without a service worker (an insecure origin) the page still works.
-navigator.serviceWorker?.register("sw.js").catch(() => {});
+keepUpToDate(byId("Update"), byId("Reload"));

@@ -1,40 +1,67 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keeps the page's few files, so that it opens and rolls offline once it has been opened. Each
-// request goes to the network first, so that a new version is seen at once, and to the cache
-// when the network fails.
-const CACHE = "mindwell";
-const FILES = [
-  "./", "index.html", "style.css", "page.js", "core.js", "address.js", "inputs.js",
-  "report_file.js", "mindwell_core.js", "mindwell_core.wasm", "banner.png", "icon.svg",
-  "icon-192.png", "icon-512.png", "manifest.webmanifest",
-];
+// Keeps one version of the page whole, so that it opens at once and offline once it has been
+// opened, and a new version never mixes with the old. The page's files come from this copy
+// without asking the network; the browser looks for a new version of this worker in the
+// background, and the new worker fetches all of its version's files, each checked against its
+// hash, before it serves any of them.
 
-// The files the page has just loaded are taken from the browser's HTTP cache, not fetched again.
+// This version's name and its files with their SHA-256, written here by web/make_version.py.
+const VERSION = { name: "unbuilt", files: {} };
+const CACHE = `mindwell-${VERSION.name}`;
+const PAGE = new URL("./", self.location).href;
+
+function hex(buffer) {
+  return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, "0")).join("");
+}
+
+// The file as this version has it. The page is asked of the server again; a file named by its
+// hash may come from the browser's HTTP cache, which the hash check makes safe, and is fetched
+// once more past that cache if what was kept there is not this version's.
+async function fetchChecked(file, sha256) {
+  const modes = file === "./" ? ["no-cache"] : ["default", "reload"];
+  for (const cache of modes) {
+    const response = await fetch(file, { cache });
+    const body = await response.clone().arrayBuffer();
+    if (response.ok && hex(await crypto.subtle.digest("SHA-256", body)) === sha256) return response;
+  }
+  throw new Error(`${file} is not the one of version ${VERSION.name}`);
+}
+
+async function keepVersion() {
+  const responses = await Promise.all(
+    Object.entries(VERSION.files).map(([file, sha256]) => fetchChecked(file, sha256)),
+  );
+  const cache = await caches.open(CACHE);
+  await Promise.all(Object.keys(VERSION.files).map((file, i) => cache.put(file, responses[i])));
+}
+
+// Installed only once every file is kept; then it takes over at once, as the pages open hold
+// every file they need. Each of them offers to reload into the new version.
 self.addEventListener("install", (event) => {
-  const requests = FILES.map((file) => new Request(file, { cache: "force-cache" }));
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(requests)).then(() => self.skipWaiting()));
+  event.waitUntil(keepVersion().then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
-  event.waitUntil(self.clients.claim());
+  event.waitUntil((async () => {
+    for (const name of await caches.keys()) {
+      if (name !== CACHE && name.startsWith("mindwell")) await caches.delete(name);
+    }
+    await self.clients.claim();
+  })());
 });
 
-async function networkFirst(request) {
-  const cache = await caches.open(CACHE);
-  try {
-    const response = await fetch(request);
-    if (response.ok) await cache.put(request, response.clone());
-    return response;
-  } catch (error) {
-    const kept = await cache.match(request, { ignoreSearch: true });
-    if (kept) return kept;
-    throw error;
-  }
+async function fromVersion(request) {
+  const url = new URL(request.url);
+  url.search = "";
+  url.hash = "";
+  const isPage = request.mode === "navigate" && (url.href === PAGE || url.href === `${PAGE}index.html`);
+  const kept = await caches.match(isPage ? PAGE : request, { cacheName: CACHE });
+  return kept ?? fetch(request);
 }
 
 self.addEventListener("fetch", (event) => {
   const url = new URL(event.request.url);
   if (event.request.method !== "GET" || url.origin !== self.location.origin) return;
-  event.respondWith(networkFirst(event.request));
+  event.respondWith(fromVersion(event.request));
 });

@@ -54,7 +54,8 @@ async function open(fragment = "") {
 }
 
 async function axeViolations() {
-  if (!(await page.evaluate(() => "axe" in window))) await page.addScriptTag({ content: axeSource });
+  // Evaluated by the driver, as the page's own policy lets no script but its files run.
+  if (!(await page.evaluate(() => "axe" in window))) await page.evaluate(axeSource);
   const found = await page.evaluate(() => window.axe.run(document));
   return found.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
 }
@@ -174,7 +175,7 @@ describe("states and transitions", () => {
 
 test("a page whose core cannot be fetched says so, and Input UWP stays disabled", async () => {
   const broken = await browser.newContext({ serviceWorkers: "block" });
-  await broken.route("**/mindwell_core.wasm", (route) => route.abort());
+  await broken.route("**/mindwell_core.*.wasm", (route) => route.abort());
   const { page: brokenPage, problems: brokenProblems } = await watchedPage(broken);
   await brokenPage.goto(server.url);
   await brokenPage.waitForFunction(() => document.getElementById("Message").textContent !== "");
