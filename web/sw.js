@@ -15,11 +15,12 @@ function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, "0")).join("");
 }
 
-// The file as this version has it. The page is asked of the server again; a file named by its
-// hash may come from the browser's HTTP cache, which the hash check makes safe, and is fetched
-// once more past that cache if what was kept there is not this version's.
+// The file as this version has it. The page is revalidated with the server; a file named by its
+// hash may come from the browser's HTTP cache, which the hash check makes safe. Either is fetched
+// once more past that cache when what came is not this version's: a server comparing only dates
+// answers "not modified" for a new page deployed with its old date.
 async function fetchChecked(file, sha256) {
-  const modes = file === "./" ? ["no-cache"] : ["default", "reload"];
+  const modes = [file === "./" ? "no-cache" : "default", "reload"];
   for (const cache of modes) {
     const response = await fetch(file, { cache });
     const body = await response.clone().arrayBuffer();
@@ -36,10 +37,15 @@ async function keepVersion() {
   await Promise.all(Object.keys(VERSION.files).map((file, i) => cache.put(file, responses[i])));
 }
 
-// Installed only once every file is kept; then it takes over at once, as the pages open hold
-// every file they need. Each of them offers to reload into the new version.
+// Installed only once every file is kept. A new version then waits until no page of the old one
+// is open, or until a page's "Reload" asks it to take over: a page still loading gets all of its
+// files from the old version.
 self.addEventListener("install", (event) => {
-  event.waitUntil(keepVersion().then(() => self.skipWaiting()));
+  event.waitUntil(keepVersion());
+});
+
+self.addEventListener("message", (event) => {
+  if (event.data === "take over") self.skipWaiting();
 });
 
 self.addEventListener("activate", (event) => {
