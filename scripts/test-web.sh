@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Mindwell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the page (scripts/web.sh) and runs its tests in Debian's headless Chromium, comparing
-# its reports with those of the mindwell-cli given. Usage: scripts/test-web.sh MINDWELL_CLI
+# its reports with those of the mindwell-cli given, and its updates, schemes and sizes.
+# Usage: scripts/test-web.sh MINDWELL_CLI
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cli=$(realpath "${1:?usage: scripts/test-web.sh PATH_TO_MINDWELL_CLI}")
@@ -15,4 +16,4 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 cd tests/web
 HOME=$home MINDWELL_CLI=$cli CHROMIUM=$(command -v chromium) \
-    node --test page.test.js cli_match.test.js app.test.js
+    node --test page.test.js cli_match.test.js app.test.js update.test.js look.test.js
