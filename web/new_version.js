@@ -22,8 +22,9 @@ export function keepUpToDate(prompt, reload) {
   workers.addEventListener("controllerchange", () => {
     if (reloading) location.reload();
   });
-  // The worker's script is always asked of the server, never of the HTTP cache, and asked at
-  // every opening: a page kept by a host's cache for hours still finds its new version.
+  // The browser asks for the worker's script again after each opening of the page, here always
+  // of the server, never of its HTTP cache: a page kept by a host's cache for hours still finds
+  // its new version.
   workers.register("sw.js", { updateViaCache: "none" })
     .then((registered) => {
       registration = registered;
@@ -34,7 +35,6 @@ export function keepUpToDate(prompt, reload) {
           if (worker.state === "installed") offer();
         });
       });
-      return registration.update();
     })
     .catch(() => {});
 }

@@ -10,6 +10,8 @@
 const VERSION = { name: "unbuilt", files: {} };
 const CACHE = `mindwell-${VERSION.name}`;
 const PAGE = new URL("./", self.location).href;
+// The banner at three densities, of which a browser shows one, and the app's icons.
+const PICTURE = /\.png$/;
 
 function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, "0")).join("");
@@ -19,22 +21,27 @@ function hex(buffer) {
 // hash may come from the browser's HTTP cache, which the hash check makes safe. Either is fetched
 // once more past that cache when what came is not this version's: a server comparing only dates
 // answers "not modified" for a new page deployed with its old date.
-async function fetchChecked(file, sha256) {
-  const modes = [file === "./" ? "no-cache" : "default", "reload"];
+async function fetchChecked(file, sha256, modes = [file === "./" ? "no-cache" : "default", "reload"]) {
   for (const cache of modes) {
-    const response = await fetch(file, { cache });
+    const response = await fetch(file, { cache, mode: "same-origin" });
     const body = await response.clone().arrayBuffer();
     if (response.ok && hex(await crypto.subtle.digest("SHA-256", body)) === sha256) return response;
   }
   throw new Error(`${file} is not the one of version ${VERSION.name}`);
 }
 
+// Every file the page needs to work, all of them or none; of the pictures, those the browser
+// holds already (the banner it chose), the others once they are first shown.
 async function keepVersion() {
-  const responses = await Promise.all(
-    Object.entries(VERSION.files).map(([file, sha256]) => fetchChecked(file, sha256)),
-  );
+  const files = Object.entries(VERSION.files);
+  const needed = files.filter(([file]) => !PICTURE.test(file));
+  const pictures = files.filter(([file]) => PICTURE.test(file));
+  const responses = await Promise.all([
+    ...needed.map(([file, sha256]) => fetchChecked(file, sha256)),
+    ...pictures.map(([file, sha256]) => fetchChecked(file, sha256, ["only-if-cached"]).catch(() => null)),
+  ]);
   const cache = await caches.open(CACHE);
-  await Promise.all(Object.keys(VERSION.files).map((file, i) => cache.put(file, responses[i])));
+  await Promise.all([...needed, ...pictures].map(([file], i) => responses[i] && cache.put(file, responses[i])));
 }
 
 // Installed only once every file is kept. A new version then waits until no page of the old one
@@ -63,7 +70,13 @@ async function fromVersion(request) {
   url.hash = "";
   const isPage = request.mode === "navigate" && (url.href === PAGE || url.href === `${PAGE}index.html`);
   const kept = await caches.match(isPage ? PAGE : request, { cacheName: CACHE });
-  return kept ?? fetch(request);
+  if (kept) return kept;
+  const response = await fetch(request);
+  const file = url.pathname.slice(new URL(PAGE).pathname.length);
+  if (response.ok && PICTURE.test(file) && file in VERSION.files) {
+    await (await caches.open(CACHE)).put(file, response.clone());
+  }
+  return response;
 }
 
 self.addEventListener("fetch", (event) => {
