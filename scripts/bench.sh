@@ -56,3 +56,4 @@ done
 source scripts/lib/web_tests.sh
 prepare_web_tests >/dev/null
 HOME=$XDG_RUNTIME_DIR node bench/web/web_bench.js build-web/web 15
+HOME=$XDG_RUNTIME_DIR node bench/web/visits_bench.js build-web/web 5

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Mindwell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the page (scripts/web.sh) and runs its tests in Debian's headless Chromium, comparing
+# Builds the page (scripts/web.sh) and runs its tests in Debian's headless Chromium (one smoke
+# test in Firefox ESR), comparing
 # its reports with those of the mindwell-cli given, and its updates, schemes and sizes.
 # Usage: scripts/test-web.sh MINDWELL_CLI
 set -euo pipefail
@@ -15,5 +16,5 @@ prepare_web_tests
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 cd tests/web
-HOME=$home MINDWELL_CLI=$cli CHROMIUM=$(command -v chromium) \
-    node --test page.test.js cli_match.test.js app.test.js update.test.js look.test.js
+HOME=$home MINDWELL_CLI=$cli CHROMIUM=$(command -v chromium) FIREFOX=$(command -v firefox-esr) \
+    node --test page.test.js cli_match.test.js app.test.js update.test.js look.test.js firefox.test.js
