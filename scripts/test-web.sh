@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Mindwell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the page (scripts/web.sh) and runs its tests in Debian's headless Chromium (one smoke
-# test in Firefox ESR), comparing
-# its reports with those of the mindwell-cli given, and its updates, schemes and sizes.
+# Builds the page (scripts/web.sh) and runs its tests in Debian's headless Chromium, and one smoke
+# test in Firefox ESR, comparing its reports with those of the mindwell-cli given; they also try
+# its updates, offline use, schemes and sizes.
 # Usage: scripts/test-web.sh MINDWELL_CLI
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -28,9 +28,8 @@ packages_banner=(fonts-urw-base35)
 # python3 to write its version (web/make_version.py) and serve it, and brotli to compress it.
 packages_web=(cmake ninja-build emscripten librsvg2-bin python3 brotli)
 # scripts/test-web.sh: the page's build, Node.js for the test libraries (npm as well where Node.js
-# did not bring one), Chromium to drive (and Firefox ESR for one smoke test), pdftotext and pdffonts
-# to read the printed form, and the
-# monospace font the page names.
+# did not bring one), Chromium to drive and Firefox ESR for one smoke test, pdftotext and
+# pdffonts to read the printed form, and the monospace font the page names.
 packages_web_test=("${packages_web[@]}" nodejs chromium firefox-esr poppler-utils fonts-liberation)
 
 # Installs the packages of the purposes named (run, test, bench, ...).
