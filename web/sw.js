@@ -8,6 +8,7 @@ const FILES = [
   "./", "index.html", "style.css", "page.js", "core.js", "address.js", "inputs.js",
   "report_file.js", "mindwell_core.js", "mindwell_core.wasm", "banner.png", "icon.svg",
   "icon-192.png", "icon-512.png", "manifest.webmanifest",
+  "list.js", "list_link.js", "sheet.js", "list.css", "sheet.css",
 ];
 
 // The files the page has just loaded are taken from the browser's HTTP cache, not fetched again.
