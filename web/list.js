@@ -212,7 +212,7 @@ export function setUpList(onShow) {
   copyListLink.addEventListener("click", copyLink);
 }
 
-export function setListEnabled(enabled) {
+export function setListPartEnabled(enabled) {
   rollAllButton.disabled = !enabled;
   openFile.disabled = !enabled;
 }

@@ -6,7 +6,7 @@
 import { fragmentFor, readFragment } from "./address.js";
 import { freshSeed, loadCore } from "./core.js";
 import { LAW_LEVELS, POPULATION_DIGITS } from "./inputs.js";
-import { clearList, followList, setListEnabled, setUpList } from "./list.js";
+import { clearList, followList, setListPartEnabled, setUpList } from "./list.js";
 import { download } from "./report_file.js";
 import { headingFor, reportArticle } from "./sheet.js";
 
@@ -216,7 +216,7 @@ setUpList(() => {
 followAddress().then(
   () => {
     command1.disabled = false;
-    setListEnabled(true);
+    setListPartEnabled(true);
     document.querySelector("main").setAttribute("aria-busy", "false");
   },
   () => say("Mindwell could not load its core; reload the page to try again."),
