@@ -314,6 +314,47 @@ TEST(CliEndToEndTest, AWorldListEndsLinesAsAnyEditorDoesAndSkipsMarksAndComments
     }
 }
 
+// A sector file: each world's hex in its header line and in its JSON object, the bad lines
+// named by the file's own line numbers.
+TEST(CliEndToEndTest, ASectorFileGivesEachWorldItsNameAndHex) {
+    const std::string path = std::string(MINDWELL_LIST_SAMPLES) + "/columns.txt";
+    const auto text = RunCli({"--worlds", path, "--seed", "1"});
+    EXPECT_EQ(text.status, 1);
+    EXPECT_EQ(text.err, path +
+                            ":8: 'B56H777-8' is not a UWP: its character 4 is 'H', not a digit "
+                            "code (0 to 9 or A to G)\n" +
+                            path +
+                            ":9: no UWP in the UWP column; a UWP is a word such as B867889-C\n");
+    const std::vector<TextReport> reports = SplitTextOutput(text.out);
+    std::vector<std::string> headers(reports.size());
+    std::transform(reports.begin(), reports.end(), headers.begin(),
+                   [](const TextReport& r) { return r.header; });
+    EXPECT_EQ(headers,
+              (std::vector<std::string>{
+                  "# Kestrel Landing (0101), UWP C430698-9 (population 6, law 8), run 1 of 1",
+                  "# Tamsin's Rest (0104), UWP A6A5987-B (population 9, law 7), run 1 of 1",
+                  "# hex 0207, UWP E200000-0 (population 0, law 0), run 1 of 1",
+                  "# Zo\xC3\xAB Crossing (0310), UWP X9A5B47-3 (population B, law 7), run 1 "
+                  "of 1",
+                  "# Sallow Mere (0508), UWP D768521-7 (population 5, law 1), run 1 of 1",
+              }));
+    EXPECT_EQ(text.out.rfind("# Kestrel Landing (0101), UWP C430698-9 (population 6, law 8), run 1 "
+                             "of 1, seed 1\r\n",
+                             0),
+              0U);
+
+    const auto json = RunCli({"--worlds", path, "--seed", "1", "--format", "json"});
+    std::vector<std::string> hexes;
+    for (const nlohmann::json& run : JsonLines(json.out)) {
+        hexes.push_back(run["hex"].get<std::string>());
+    }
+    EXPECT_EQ(json.out.rfind(R"({"world":"Kestrel Landing","hex":"0101","population":"6",)", 0),
+              0U);
+    EXPECT_EQ(hexes, (std::vector<std::string>{"0101", "0104", "0207", "0310", "0508"}));
+    const auto plain = RunCli({"--uwp", "C430698-9", "--format", "json"});
+    EXPECT_TRUE(nlohmann::json::parse(plain.out)["hex"].is_null());
+}
+
 TEST(CliEndToEndTest, OutsideTextInAMessageReachesTheTerminalEscaped) {
     struct Case {
         const char* name;

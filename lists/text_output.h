@@ -7,18 +7,16 @@
 #include <ostream>
 #include <string>
 
-#include "options.h"
 #include "world_runner.h"
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 
-// Every report gets a header unless there is a single report from a seed the user gave.
-bool ShowsHeaderLines(const Options& options);
-
-// "# Veyrin, UWP B867889-C (population 8, law 9), run 1 of 3, seed 42", without its line end.
+// "# Veyrin, UWP B867889-C (population 8, law 9), run 1 of 3, seed 42", without its line end;
+// with a hex, "# Kestrel Landing (0101), UWP C430698-9 ...", or "# hex 0101, UWP ..." where the
+// world has no name.
 std::string HeaderLine(const WorldInputs& inputs, const RunLabel& label);
 
 void WriteTextReport(std::ostream& out, const WorldInputs& inputs, const RunLabel& label,
                      const GeneratedRun& run, bool withHeader);
 
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists

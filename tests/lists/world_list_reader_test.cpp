@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 namespace {
 
 // A line as read, "!" standing for one that was too long.
@@ -76,4 +76,4 @@ TEST(WorldListReaderTest, SkipsALineLongerThanTheCapToItsEndAndGoesOn) {
 }
 
 }  // namespace
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists

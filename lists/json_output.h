@@ -9,7 +9,7 @@
 #include "json_line.h"
 #include "world_runner.h"
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 
 // Writes the members of a run's object in their fixed order straight into one line, without
 // building a tree.
@@ -26,4 +26,4 @@ private:
     JsonLine line_;  // kept from run to run, so that its buffer is reused
 };
 
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists

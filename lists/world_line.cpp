@@ -9,7 +9,7 @@
 
 #include "digit_codes.h"
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 namespace {
 
 constexpr std::string_view kWhitespace = " \t\r\n\v\f";
@@ -37,18 +37,18 @@ std::string Quoted(char c) {
     return std::string("byte ") + hex.data();
 }
 
+bool LooksLikeUwp(std::string_view word) {
+    return word.size() == kUwpLength && word[kUwpDashAt] == '-';
+}
+
+}  // namespace
+
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kWhitespace);
     if (first == std::string_view::npos) return {};
     const std::size_t last = text.find_last_not_of(kWhitespace);
     return text.substr(first, last - first + 1);
 }
-
-bool LooksLikeUwp(std::string_view word) {
-    return word.size() == kUwpLength && word[kUwpDashAt] == '-';
-}
-
-}  // namespace
 
 std::optional<std::string> ParsePopulation(std::string_view text) {
     std::string upper = UpperCase(text);
@@ -93,11 +93,12 @@ std::variant<WorldInputs, std::string> ParseUwp(std::string_view word) {
     return world;
 }
 
-std::variant<SkippedLine, WorldInputs, BadLine> ParseWorldLine(std::string_view line) {
+bool IsBlankOrComment(std::string_view line) {
     const std::string_view trimmed = Trimmed(line);
-    if (trimmed.empty() || trimmed.front() == '#') return SkippedLine{};
+    return trimmed.empty() || trimmed.front() == '#';
+}
 
-    std::optional<std::string_view> nearMiss;
+std::optional<FoundUwp> FindUwp(std::string_view line) {
     std::size_t start = line.find_first_not_of(kWhitespace);
     while (start != std::string_view::npos) {
         const std::size_t end = std::min(line.find_first_of(kWhitespace, start), line.size());
@@ -107,19 +108,36 @@ std::variant<SkippedLine, WorldInputs, BadLine> ParseWorldLine(std::string_view 
         if (LooksLikeUwp(word)) {
             auto parsed = ParseUwp(word);
             if (auto* world = std::get_if<WorldInputs>(&parsed)) {
-                const std::string_view name = Trimmed(line.substr(0, start));
-                if (!name.empty()) world->name = std::string(name);
-                return std::move(*world);
+                return FoundUwp{start, std::move(*world)};
             }
-            if (!nearMiss) nearMiss = word;
         }
         start = line.find_first_not_of(kWhitespace, end);
     }
-    if (nearMiss) {
-        return BadLine{"'" + std::string(*nearMiss) +
-                       "' is not a UWP: " + std::get<std::string>(ParseUwp(*nearMiss))};
-    }
-    return BadLine{"no UWP on the line; a UWP is a word such as B867889-C"};
+    return std::nullopt;
 }
 
-}  // namespace mindwell::cli
+std::string NoUwpReason(std::string_view text) {
+    std::size_t start = text.find_first_not_of(kWhitespace);
+    while (start != std::string_view::npos) {
+        const std::size_t end = std::min(text.find_first_of(kWhitespace, start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        if (LooksLikeUwp(word)) {
+            if (auto parsed = ParseUwp(word); auto* reason = std::get_if<std::string>(&parsed)) {
+                return "'" + std::string(word) + "' is not a UWP: " + *reason;
+            }
+        }
+        start = text.find_first_not_of(kWhitespace, end);
+    }
+    return "no UWP on the line; a UWP is a word such as B867889-C";
+}
+
+std::variant<SkippedLine, WorldInputs, BadLine> ParseWorldLine(std::string_view line) {
+    if (IsBlankOrComment(line)) return SkippedLine{};
+    std::optional<FoundUwp> found = FindUwp(line);
+    if (!found) return BadLine{NoUwpReason(line)};
+    const std::string_view name = Trimmed(line.substr(0, found->at));
+    if (!name.empty()) found->world.name = std::string(name);
+    return std::move(found->world);
+}
+
+}  // namespace mindwell::lists

@@ -4,12 +4,7 @@
 
 #include "messages.h"
 
-namespace mindwell::cli {
-
-bool ShowsHeaderLines(const Options& options) {
-    const bool oneWorld = std::holds_alternative<WorldInputs>(options.worlds);
-    return !(oneWorld && options.count == 1 && options.seed.has_value());
-}
+namespace mindwell::lists {
 
 std::string HeaderLine(const WorldInputs& inputs, const RunLabel& label) {
     // Appended piece by piece into one string: this runs once a report, for lists of any length.
@@ -18,7 +13,12 @@ std::string HeaderLine(const WorldInputs& inputs, const RunLabel& label) {
     line += "# ";
     // The name comes from outside: shown as a message would show it, so that it cannot drive
     // the terminal the reports are read on.
-    if (inputs.name) line.append(ShownSafely(*inputs.name)).append(", ");
+    if (inputs.name) line.append(ShownSafely(*inputs.name));
+    if (inputs.hex) {
+        line.append(inputs.name ? " (" : "hex ").append(ShownSafely(*inputs.hex));
+        if (inputs.name) line.append(")");
+    }
+    if (inputs.name || inputs.hex) line.append(", ");
     if (inputs.uwp) line.append("UWP ").append(*inputs.uwp).append(" (");
     line.append("population ").append(inputs.population).append(", law ").append(inputs.law);
     if (inputs.uwp) line.append(")");
@@ -35,4 +35,4 @@ void WriteTextReport(std::ostream& out, const WorldInputs& inputs, const RunLabe
     out << run.report;
 }
 
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 
 // Text from outside, such as a file name, a world line or an option's value, as a terminal can
 // show it without being told to do anything: well-formed UTF-8 as it is, but control characters
@@ -23,4 +23,4 @@ void WriteMessage(std::ostream& err, std::string_view message);
 // gives 1.
 int FinishOutput(std::ostream& out, std::ostream& err, int status);
 
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists

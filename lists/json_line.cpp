@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 namespace {
 
 // The bytes JSON escapes (quotes, backslashes, control characters), and every byte beyond ASCII,
@@ -93,4 +93,4 @@ void JsonLine::String(std::string_view text) {
     text_ += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists

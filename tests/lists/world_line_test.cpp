@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 namespace {
 
 TEST(ParseDigitInputTest, PopulationTakesDigitCodesAndLawPutsLettersInTheTopGroup) {
@@ -63,7 +63,7 @@ TEST(ParseUwpTest, ReadsPopulationAndLawFromTheirPlaces) {
     for (const Case& c : cases) {
         const auto parsed = ParseUwp(c.word);
         ASSERT_TRUE(std::holds_alternative<WorldInputs>(parsed)) << c.word;
-        const WorldInputs expected{std::nullopt, c.uwp, c.population, c.law};
+        const WorldInputs expected{std::nullopt, std::nullopt, c.uwp, c.population, c.law};
         EXPECT_EQ(std::get<WorldInputs>(parsed), expected) << c.word;
     }
 }
@@ -148,4 +148,4 @@ TEST(ParseWorldLineTest, GivesTheReasonWhenThereIsNoUwp) {
 }
 
 }  // namespace
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists

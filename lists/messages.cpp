@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 namespace {
 
 // One character of well-formed UTF-8 at the start of `text`: its code point and its length in
@@ -99,4 +99,4 @@ int FinishOutput(std::ostream& out, std::ostream& err, int status) {
     return status;
 }
 
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of a world list, read one at a time with a cap on their length, so that any input,
 // even one line without end, needs the same small memory. LF, CR LF and CR alone each end a
-// line, and a UTF-8 byte-order mark before the first line is skipped.
+// line. A byte-order mark before the first line says how the list is written: UTF-8 (the mark
+// skipped), or UTF-16 in either byte order, whose lines are given as UTF-8; without a mark the
+// bytes are given as they are.
 #pragma once
 
 #include <cstddef>
@@ -12,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 
-// A world line is a name and a UWP: a few words.
+// A world line is a name, a hex and a UWP, or a row of a sector file: a few words.
 inline constexpr std::size_t kMaxWorldLineLength = 4096;
 
 struct WorldListLine {
@@ -32,13 +34,25 @@ public:
     std::optional<WorldListLine> Next();
 
 private:
-    // Consumes a byte-order mark; the bytes of one begun but not finished stay in `line_`.
+    enum class Encoding { Bytes, Utf16LittleEndian, Utf16BigEndian };
+
+    // Consumes a byte-order mark; the bytes of a UTF-8 one begun but not finished stay in
+    // `pending_`, to be read as text.
     void TakeByteOrderMark();
+    // The next byte of the line's UTF-8 (or of the list as it is), or eof.
+    std::streambuf::int_type NextByte();
+    std::streambuf::int_type PeekByte();
+    // Decodes the next UTF-16 character into `pending_`; false at the end of the list.
+    bool DecodeUtf16();
+    std::streambuf::int_type NextUtf16Unit();
 
     std::streambuf& list_;
     std::size_t maxLineLength_;
+    Encoding encoding_ = Encoding::Bytes;
+    std::string pending_;  // bytes decoded or taken ahead of the line being read
+    std::size_t pendingAt_ = 0;
     std::string line_;
     std::uint64_t number_ = 0;
 };
 
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists

@@ -12,7 +12,7 @@
 
 #include "scripted_run.h"
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 namespace {
 
 using JsonOutputTest = mindwell::testing::ScriptedRunTest;
@@ -34,7 +34,7 @@ TEST_F(JsonOutputTest, HoldsTheRunInTheDocumentedShape) {
         rolls.push_back(DrawRecord{drawn[i].n, drawn[i].value, purposes[i]});
     }
     const GeneratedRun run{world, rolls, report};
-    const WorldInputs named{"Veyrin", "A777759-C", "7", "5"};
+    const WorldInputs named{"Veyrin", "0101", "A777759-C", "7", "5"};
 
     std::ostringstream out;
     JsonLineWriter().Write(out, named, RunLabel{18446744073709551615ULL, 2, 3}, run);
@@ -52,7 +52,7 @@ TEST_F(JsonOutputTest, HoldsTheRunInTheDocumentedShape) {
     json.erase("rolls");
     // The seed is a string: above 2^53 a JSON number would not come back the same.
     EXPECT_EQ(json, nlohmann::ordered_json::parse(R"({
-        "world": "Veyrin", "population": "7", "law": "5", "seed": "18446744073709551615",
+        "world": "Veyrin", "hex": "0101", "population": "7", "law": "5", "seed": "18446744073709551615",
         "run": 2, "uap": 5, "uap_digit": "5", "world_view": "Neutral.",
         "institutions": [
           {"kind": "Educational", "uid": "1/7/A/4/2/9/0/0/1/0", "sp": 1,
@@ -71,20 +71,21 @@ TEST_F(JsonOutputTest, WritesOneLineThatAnyReaderTakesEvenForANameThatIsNotUtf8)
     const GeneratedRun run{world, {}, report};
     std::ostringstream out;
 
-    JsonLineWriter().Write(out, WorldInputs{"Caf\xE9", std::nullopt, "7", "5"}, RunLabel{1, 1, 1},
-                           run);
+    JsonLineWriter().Write(out, WorldInputs{"Caf\xE9", std::nullopt, std::nullopt, "7", "5"},
+                           RunLabel{1, 1, 1}, run);
 
     const std::string line = out.str();
     ASSERT_EQ(line.find('\n'), line.size() - 1);
     const auto json = nlohmann::json::parse(line);
     EXPECT_EQ(json["world"], "Caf\xEF\xBF\xBD");
+    EXPECT_TRUE(json["hex"].is_null());
     EXPECT_EQ(json["report"], report);
 }
 
 // One writer serves every run of an invocation: what it keeps from a run must not show in the next.
 TEST_F(JsonOutputTest, AWriterUsedBeforeWritesEachRunAsAFreshOneWould) {
-    const WorldInputs named{"Veyrin", "A777759-C", "7", "5"};
-    const WorldInputs unnamed{std::nullopt, std::nullopt, "3", "A+"};
+    const WorldInputs named{"Veyrin", "0101", "A777759-C", "7", "5"};
+    const WorldInputs unnamed{std::nullopt, std::nullopt, std::nullopt, "3", "A+"};
     JsonLineWriter used;
     std::ostringstream discarded;
     const std::string twoInstitutes = Run("7", "5", kTwoInstitutes);
@@ -102,4 +103,4 @@ TEST_F(JsonOutputTest, AWriterUsedBeforeWritesEachRunAsAFreshOneWould) {
 }
 
 }  // namespace
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists

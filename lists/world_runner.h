@@ -12,7 +12,7 @@
 #include "seeded_random_source.h"
 #include "world_line.h"
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 
 // Where a run stands in the output: its seed, and which of the world's runs it is.
 struct RunLabel {
@@ -42,4 +42,4 @@ private:
     GeneratedRun run_{generator_.Profile(), {}, {}};
 };
 
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists

@@ -6,7 +6,7 @@
 
 #include "report_text.h"
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 
 void JsonLineWriter::Write(std::ostream& out, const WorldInputs& inputs, const RunLabel& label,
                            const GeneratedRun& run) {
@@ -17,6 +17,11 @@ void JsonLineWriter::Write(std::ostream& out, const WorldInputs& inputs, const R
         line_.Member("world", *inputs.name);
     } else {
         line_.NullMember("world");
+    }
+    if (inputs.hex) {
+        line_.Member("hex", *inputs.hex);
+    } else {
+        line_.NullMember("hex");
     }
     line_.Member("population", inputs.population);
     line_.Member("law", inputs.law);
@@ -67,4 +72,4 @@ void JsonLineWriter::WriteRoll(const DrawRecord& roll) {
     line_.EndObject();
 }
 
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists

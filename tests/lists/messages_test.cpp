@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 namespace {
 
 TEST(ShownSafelyTest, EscapesControlsAndBytesOutsideUtf8AndKeepsTheRest) {
@@ -57,4 +57,4 @@ TEST(FinishOutputTest, KeepsTheStatusOnlyWhenEverythingWasWritten) {
 }
 
 }  // namespace
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
-namespace mindwell::cli {
+namespace mindwell::lists {
 
 class ReportSeeds {
 public:
@@ -19,7 +21,11 @@ private:
     std::uint64_t mixer_;
 };
 
+// A seed as typed: decimal digits only, 0 to 2^64 - 1, nothing else around them. Counts of runs
+// are read the same way.
+std::optional<std::uint64_t> ParseWholeNumber(std::string_view text);
+
 // A seed from the clock, for invocations that name none.
 std::uint64_t ClockSeed();
 
-}  // namespace mindwell::cli
+}  // namespace mindwell::lists
