@@ -6,8 +6,8 @@
 
 // Far longer than any report's fragment; anything longer is not read at all.
 const MAX_FRAGMENT_LENGTH = 200;
-// A list's fragment: far more than a whole sector packs into, and below what the browsers keep.
-const MAX_LIST_FRAGMENT_LENGTH = 1_000_000;
+// A list's fragment: ten times what a whole sector packs into, far below what browsers keep.
+const MAX_LIST_FRAGMENT_LENGTH = 200_000;
 const EXAMPLE = "#population=7&law=A%2B&seed=42";
 const SHAPES = [["population", "law", "seed"], ["uwp", "seed"], ["list", "seed"]];
 const MAX_SEED = "18446744073709551615";

@@ -11,7 +11,7 @@ import { join } from "node:path";
 import { after, afterEach, before, describe, test } from "node:test";
 
 import { launchBrowser, watchedPage } from "./support/browser.js";
-import { SAMPLES, UTF16_SAMPLE, listFragment, sectorList } from "./support/lists.js";
+import { SAMPLES, listFragment, sectorList } from "./support/lists.js";
 import { servePage } from "./support/server.js";
 import { CLI, PAGE_DIR } from "./support/page_state.js";
 
@@ -28,8 +28,7 @@ before(async () => {
   server = await servePage(PAGE_DIR);
   browser = await launchBrowser();
   scratch = mkdtempSync(join(tmpdir(), "mindwell-list-"));
-  for (const { file, text } of SAMPLES) writeFileSync(join(scratch, file), text);
-  writeFileSync(join(scratch, UTF16_SAMPLE.file), UTF16_SAMPLE.bytes);
+  for (const { file, bytes } of SAMPLES) writeFileSync(join(scratch, file), bytes);
   context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   await context.grantPermissions(["clipboard-read", "clipboard-write"]);
   ({ page, problems } = await watchedPage(context));
@@ -107,7 +106,7 @@ async function axeViolations() {
 }
 
 describe("byte identity with mindwell-cli", () => {
-  for (const { file } of [...SAMPLES, UTF16_SAMPLE]) {
+  for (const { file } of SAMPLES) {
     test(`${file}: Save all, the reports and the bad lines, here and from the copied link in a fresh page`, async () => {
       await openAt(page, server.url);
       await openFile(file);
@@ -137,7 +136,8 @@ describe("byte identity with mindwell-cli", () => {
   }
 
   test("a pasted list, and one typed UWP as a list of one, roll as the same text in a file does", async () => {
-    const cases = [[SAMPLES[3].text, "name-uwp.txt"], ["B867889-C", "one.txt"]];
+    const plain = SAMPLES.find(({ file }) => file === "plain.txt").bytes.toString("utf8");
+    const cases = [[plain, "plain.txt"], ["B867889-C", "one.txt"]];
     for (const [text, file] of cases) {
       writeFileSync(join(scratch, file), text);
       await openAt(page, server.url);
@@ -152,28 +152,28 @@ describe("byte identity with mindwell-cli", () => {
 
 test("outside text is shown as text: a name holding markup makes no element", async () => {
   await openAt(page, server.url);
-  await openFile("name-uwp.txt");
+  await page.fill("#ListText", "<i>Vesper</i> Hollow D768555-7\n");
   await rollAll();
   const { rows, headings } = await shownRoll(page);
-  assert.equal(rows[1][1], "<i>Vesper</i> Hollow");
-  assert.match(headings[1], /^<i>Vesper<\/i> Hollow, UWP D768555-7/);
+  assert.equal(rows[0][1], "<i>Vesper</i> Hollow");
+  assert.match(headings[0], /^<i>Vesper<\/i> Hollow, UWP D768555-7/);
   assert.equal(await page.evaluate(() => document.querySelector("#ListPart i")), null);
 });
 
 test("Repeat all rolls anew with a new seed; Back brings the roll before it back", async () => {
   await openAt(page, server.url);
-  await openFile("column-aligned.txt");
+  await openFile("columns.txt");
   const first = await rollAll();
   const firstRoll = await shownRoll(page);
   const firstUrl = page.url();
   const second = await rollAll("#RepeatAll");
   assert.notEqual(second, first);
-  assert.deepEqual(await saveAll(page), cliList(join(scratch, "column-aligned.txt"), second).stdout);
+  assert.deepEqual(await saveAll(page), cliList(join(scratch, "columns.txt"), second).stdout);
   await page.goBack();
   await page.waitForFunction((url) => location.href === url, firstUrl);
   await page.waitForFunction((caption) => document.getElementById("OverviewCaption").textContent === caption, firstRoll.caption);
   assert.deepEqual(await shownRoll(page), firstRoll);
-  assert.deepEqual(await saveAll(page), cliList(join(scratch, "column-aligned.txt"), first).stdout);
+  assert.deepEqual(await saveAll(page), cliList(join(scratch, "columns.txt"), first).stdout);
 });
 
 test("a whole sector's link opens with every world", async () => {
@@ -202,7 +202,7 @@ test("a bad or cut-short list link gives a clear message and shows no roll", asy
     [listFragment("Name UWP\nKestrel Landing C430698-9\n", "7"), damaged],
     [`#list=${packed}&seed=x`, 'This link shows no list: the seed "x" is not a whole number'],
     [`#list=${packed}`, "This link shows no list: it should hold a packed list and a seed"],
-    [`#list=${"A".repeat(1_000_001)}&seed=7`, "This link shows no list: its address is too long"],
+    [`#list=${"A".repeat(200_001)}&seed=7`, "This link shows no list: its address is too long"],
   ];
   for (const [fragment, why] of cases) {
     await openAt(page, server.url + fragment);
@@ -237,15 +237,14 @@ test("Print all: a sheet of 12 reports, each headed and whole on one page, sever
   assert.equal(bodies.length, 12);
   const pdf = join(scratch, "list.pdf");
   writeFileSync(pdf, await page.pdf({ format: "A4" }));
+  // Each page's lines joined by spaces, so that a heading wrapped at a space reads as one line.
   const pages = execFileSync("pdftotext", ["-layout", pdf, "-"]).toString("utf8").split("\f")
-    .map((sheet) => sheet.split("\n").map((line) => line.trim()).filter((line) => line !== ""))
-    .filter((sheet) => sheet.length > 0);
+    .map((sheet) => sheet.split("\n").map((line) => line.trim()).filter((line) => line !== "").join(" "))
+    .filter((sheet) => sheet !== "");
   bodies.forEach((body, index) => {
-    const where = pages.flatMap((sheet, number) => sheet.flatMap((line, at) => (line === headings[index] ? [{ number, at }] : [])));
-    assert.equal(where.length, 1, headings[index]);
-    const { number, at } = where[0];
-    assert.deepEqual(pages[number].slice(at + 1, at + 2 + body.length), [links[index], ...body], headings[index]);
+    const whole = [headings[index], links[index], ...body].join(" ");
+    assert.equal(pages.filter((sheet) => sheet.includes(whole)).length, 1, headings[index]);
   });
   assert.ok(pages.length < 12, `${pages.length} pages`);
-  assert.equal(pages.flat().filter((line) => line.startsWith("Created using")).length, 1);
+  assert.equal(pages.join(" ").split("Created using").length, 2);
 });

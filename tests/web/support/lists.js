@@ -1,55 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// World lists written for the tests, one for each format the reader knows, every world invented;
-// a whole sector's list made from a fixed seed; and list links packed as the page packs them.
+// The world lists of the tests, every world invented: the reader's samples, a whole sector's
+// list made from a fixed seed, and list links packed as the page packs them.
+import { readFileSync, readdirSync } from "node:fs";
+import { join } from "node:path";
+import { fileURLToPath } from "node:url";
 import { deflateRawSync } from "node:zlib";
 
-export const SAMPLES = [
-  {
-    file: "column-aligned.txt",
-    text: [
-      "Hex  Name                 UWP       Remarks        Z PBG Allegiance Stars",
-      "---- -------------------- --------- -------------- - --- ---------- --------",
-      "0101 Kestrel Landing      C430698-9 De Na Ni Po      613 Fx         K9 V",
-      "0304                      X867A75-5 Ba               002 Fx         M2 V",
-      "0512 Quillon Reach        B867889-C Hi In            123 Fx         G2 V",
-      "",
-    ].join("\n"),
-  },
-  {
-    file: "tab-separated.tsv",
-    text: "Name\tRemarks\tUWP\tHex\r\nFarrow Deep\tHi\tA5519B7-D\t1207\r\nOriel\t\tE200400-8\t1310\r\n",
-  },
-  {
-    file: "fixed-layout.txt",
-    text: [
-      "Marrow Expanse listing",
-      "Surveyed for the tests by the Mindwell developers",
-      "",
-      "Name                Hex  UWP        Remarks",
-      "Gannet Rock         0203 D655744-6  Ag Ni",
-      "Wrenfield           0405 C7A5966-A  Hi",
-      "",
-    ].join("\n"),
-  },
-  {
-    file: "name-uwp.txt",
-    text: [
-      "# invented worlds, and lines that are none",
-      "Kestrel Landing C430698-9",
-      "<i>Vesper</i> Hollow D768555-7 remarks after the profile",
-      "this line has no profile",
-      "B867889-C",
-      "",
-    ].join("\n"),
-  },
-];
-
-// The column-aligned sample as a UTF-16 file with its byte-order mark.
-export const UTF16_SAMPLE = {
-  file: "column-aligned-utf16.txt",
-  bytes: Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(SAMPLES[0].text, "utf16le")]),
-};
+// The reader's own sample files, one or two for each layout (tests/lists/samples), and one of
+// them again as UTF-16 with its byte-order mark: file names and bytes.
+const SAMPLES_DIR = fileURLToPath(new URL("../../lists/samples/", import.meta.url));
+export const SAMPLES = readdirSync(SAMPLES_DIR).sort().map((file) => ({ file, bytes: readFileSync(join(SAMPLES_DIR, file)) }));
+SAMPLES.push({
+  file: "columns-utf16.txt",
+  bytes: Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(readFileSync(join(SAMPLES_DIR, "columns.txt"), "utf8"), "utf16le")]),
+});
 
 // A whole sector, 32 by 40 hexes, about two in five holding a world, as a column-aligned file.
 export function sectorList() {
