@@ -32,7 +32,7 @@ try {
     const core = await loadCore();
     const text = document.getElementById("ListText").value;
     const caption = document.getElementById("OverviewCaption");
-    const painted = (since) => new Promise((resolve) => requestAnimationFrame(() => {
+    const afterPaint = (since) => new Promise((resolve) => requestAnimationFrame(() => {
       const channel = new MessageChannel();
       channel.port1.onmessage = () => resolve(performance.now() - since);
       channel.port2.postMessage(0);
@@ -42,19 +42,18 @@ try {
       const start = performance.now();
       document.getElementById("RollAll").click();
       while (caption.textContent === before) await null;
-      return painted(start);
+      return afterPaint(start);
     };
     await rollAll();
-    const page = [];
-    const core = [];
+    const painted = [];
+    const alone = [];
     for (let i = 0; i < count; i += 1) {
-      page.push(await rollAll());
+      painted.push(await rollAll());
       const start = performance.now();
       core.rollList(text, String(i));
-      core.push(performance.now() - start);
+      alone.push(performance.now() - start);
     }
-    while (!location.hash.startsWith("#list=")) await null;
-    return { page, core, worlds: document.getElementById("OverviewRows").rows.length };
+    return { page: painted, core: alone, worlds: document.getElementById("OverviewRows").rows.length };
   }, runs);
   await page.waitForFunction(() => location.hash.startsWith("#list="));
   measured.link = page.url().length;
