@@ -54,8 +54,9 @@ Output:
   Output is written as each line is read, so a list of any length needs little memory.
 
 Exit status:
-  0 success; 1 a world line had no UWP or was too long, or the output (the help and the
-  version too) could not be written; 2 a bad option or value, reported in one line on standard
+  0 success; 1 a world line had no UWP or was too long, the list could not be read on
+  (FILE: cannot be read (reason)), or the output (the help and the version too) could not be
+  written; 2 a bad option or value, reported in one line on standard
   error with nothing on standard output. Outside text in a message, such as a line's words or
   a file name, has its control characters and bytes outside UTF-8 escaped.
 

@@ -12,11 +12,12 @@
 namespace mindwell::cli {
 namespace {
 
-// "NAME:LINE: reason".
+// "NAME:LINE: reason", or "NAME: reason" for the list as a whole (line 0).
 void WriteLineMessage(std::ostream& err, const OpenWorldList& list, std::uint64_t number,
                       std::string_view reason) {
     std::string message = list.name;
-    message.append(":").append(std::to_string(number)).append(": ").append(reason);
+    if (number != 0) message.append(":").append(std::to_string(number));
+    message.append(": ").append(reason);
     lists::WriteMessage(err, message);
 }
 

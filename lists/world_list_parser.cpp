@@ -45,6 +45,11 @@ void WorldListParser::DecidePlain() {
 }
 
 void WorldListParser::Take(const WorldListLine& line) {
+    if (line.readError) {
+        DecidePlain();
+        ready_.push_back({line.number, BadLine{"cannot be read (" + *line.readError + ")"}});
+        return;
+    }
     if (line.tooLong) {
         // Not worth holding back: no preamble has lines that long.
         DecidePlain();

@@ -28,6 +28,8 @@
 namespace mindwell::lists {
 
 // A world of the list, or a line that should have been one, with the line's number (from 1).
+// A list that cannot be read on ends with a bad line whose reason says why: its number is that
+// of the line under way, or 0 when the list broke off between lines.
 struct ListEntry {
     std::uint64_t line = 0;
     std::variant<WorldInputs, BadLine> content;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "world_list_reader.h"
 
+#include <ios>
+
 namespace mindwell::lists {
 namespace {
 
@@ -120,24 +122,48 @@ IntType WorldListReader::NextByte() {
     return Traits::to_int_type(pending_[pendingAt_++]);
 }
 
-std::optional<WorldListLine> WorldListReader::Next() {
+void WorldListReader::SkipRestOfLine() {
+    IntType c = NextByte();
+    while (!IsEof(c) && c != '\n' && c != '\r') c = NextByte();
+    if (c == '\r' && PeekByte() == '\n') NextByte();
+}
+
+std::optional<WorldListLine> WorldListReader::ReadLine() {
+    if (skipping_) {
+        SkipRestOfLine();
+        skipping_ = false;
+    }
     line_.clear();
     if (number_ == 0) TakeByteOrderMark();
     IntType c = NextByte();
     if (IsEof(c)) return std::nullopt;
     ++number_;
-    bool tooLong = false;
     while (!IsEof(c) && c != '\n' && c != '\r') {
-        if (line_.size() < maxLineLength_) {
-            line_.push_back(Traits::to_char_type(c));
-        } else {
-            tooLong = true;
+        if (line_.size() == maxLineLength_) {
+            skipping_ = true;
+            return WorldListLine{number_, {}, true, std::nullopt};
         }
+        line_.push_back(Traits::to_char_type(c));
         c = NextByte();
     }
     if (c == '\r' && PeekByte() == '\n') NextByte();
-    if (tooLong) return WorldListLine{number_, {}, true};
-    return WorldListLine{number_, line_, false};
+    return WorldListLine{number_, line_, false, std::nullopt};
+}
+
+std::optional<WorldListLine> WorldListReader::Next() {
+    if (failed_) return std::nullopt;
+    const std::uint64_t before = number_;
+    try {
+        return ReadLine();
+    } catch (const std::ios_base::failure& failure) {
+        // The standard library's file buffers throw when the system's read fails.
+        failed_ = true;
+        const bool lineUnderWay = number_ != before || skipping_;
+        return WorldListLine{lineUnderWay ? number_ : 0,
+                             {},
+                             false,
+                             failure.code() ? failure.code().message() : failure.what()};
+    }
 }
 
 }  // namespace mindwell::lists

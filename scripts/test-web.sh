@@ -15,4 +15,4 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 cd tests/web
 HOME=$home MINDWELL_CLI=$cli CHROMIUM=$(command -v chromium) \
-    node --test page.test.js list.test.js cli_match.test.js app.test.js
+    node --test page.test.js list.test.js cli_match.test.js list_match.test.js app.test.js

@@ -139,6 +139,8 @@ TEST(ParseWorldLineTest, GivesTheReasonWhenThereIsNoUwp) {
         {"Veyrin B86H889-C Ri",
          "'B86H889-C' is not a UWP: its character 4 is 'H', not a digit code (0 to 9 or A to G)"},
         {"Veyrin B867889-C-", "no UWP on the line; a UWP is a word such as B867889-C"},
+        // Nine characters without the dash are not shaped like a UWP: no near miss.
+        {"Harbour 123456789", "no UWP on the line; a UWP is a word such as B867889-C"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseWorldLine(c.line),
