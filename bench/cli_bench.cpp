@@ -66,13 +66,13 @@ double ProcessCpuNanoseconds() {
 
 // What mindwell-cli's run loop does for a list with one run a world, without the program around
 // it: parse nothing, write nothing; the worlds come parsed.
-double CoreNanosecondsPerWorld(const std::vector<cli::WorldInputs>& worlds) {
+double CoreNanosecondsPerWorld(const std::vector<lists::WorldInputs>& worlds) {
     SeededRandomSource source(0);
     Generator generator(source);
     std::size_t reportBytes = 0;
-    cli::ReportSeeds seeds(kSeed);
+    lists::ReportSeeds seeds(kSeed);
     const double started = ProcessCpuNanoseconds();
-    for (const cli::WorldInputs& world : worlds) {
+    for (const lists::WorldInputs& world : worlds) {
         // The generator draws from it through the reference it holds.
         // cppcheck-suppress unreadVariable
         source = SeededRandomSource(seeds.Next());
@@ -111,9 +111,9 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> lines = WriteWorldList(list, kWorlds);
     std::ofstream(oneWorld) << lines.front() << '\n';
 
-    std::vector<mindwell::cli::WorldInputs> worlds(lines.size());
+    std::vector<mindwell::lists::WorldInputs> worlds(lines.size());
     std::transform(lines.begin(), lines.end(), worlds.begin(), [](const std::string& line) {
-        return std::get<mindwell::cli::WorldInputs>(mindwell::cli::ParseWorldLine(line));
+        return std::get<mindwell::lists::WorldInputs>(mindwell::lists::ParseWorldLine(line));
     });
 
     std::vector<double> core, text, json, textKb, jsonKb, oneTextKb, oneJsonKb;

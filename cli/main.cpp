@@ -28,7 +28,7 @@ std::optional<std::string> UnreadableReason(const std::filesystem::path& path,
 }
 
 int Run(const Options& options) {
-    const std::uint64_t firstSeed = options.seed.value_or(mindwell::cli::ClockSeed());
+    const std::uint64_t firstSeed = options.seed.value_or(mindwell::lists::ClockSeed());
     const auto* list = std::get_if<mindwell::cli::WorldList>(&options.worlds);
     if (list == nullptr) {
         return mindwell::cli::RunWorlds(options, firstSeed, nullptr, std::cout, std::cerr);
@@ -39,7 +39,7 @@ int Run(const Options& options) {
     }
     std::ifstream file(list->path, std::ios::binary);
     if (const auto reason = UnreadableReason(list->path, file)) {
-        mindwell::cli::WriteMessage(
+        mindwell::lists::WriteMessage(
             std::cerr, "mindwell-cli: --worlds: '" + list->path + "' is not accepted: " + *reason);
         return 2;
     }
@@ -54,14 +54,14 @@ int main(int argc, char** argv) {
     const auto parsed = mindwell::cli::ParseOptions(argc, argv);
     if (const auto* help = std::get_if<mindwell::cli::Help>(&parsed)) {
         std::cout << help->text;
-        return mindwell::cli::FinishOutput(std::cout, std::cerr, 0);
+        return mindwell::lists::FinishOutput(std::cout, std::cerr, 0);
     }
     if (const auto* version = std::get_if<mindwell::cli::Version>(&parsed)) {
         std::cout << version->text;
-        return mindwell::cli::FinishOutput(std::cout, std::cerr, 0);
+        return mindwell::lists::FinishOutput(std::cout, std::cerr, 0);
     }
     if (const auto* error = std::get_if<mindwell::cli::UsageError>(&parsed)) {
-        mindwell::cli::WriteMessage(std::cerr, "mindwell-cli: " + error->message);
+        mindwell::lists::WriteMessage(std::cerr, "mindwell-cli: " + error->message);
         return 2;
     }
     return Run(std::get<Options>(parsed));

@@ -4,10 +4,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include <charconv>
-#include <limits>
 #include <string_view>
 
+#include "report_seeds.h"
 #include "version.h"
 #include "world_list_reader.h"
 
@@ -23,13 +22,16 @@ constexpr std::string_view kFooter = R"(Worlds (give one of the three):
                            letter A to G also means A+. Lower case is accepted.
   --uwp UWP                a starport letter, six digit codes, '-' and a tech-level digit code,
                            such as B867889-C: population is the 5th character, law the 7th.
-  --worlds FILE            one world per line: its name, then its UWP (the first word shaped
-                           like one); words after the UWP are ignored. Lines end in LF, CR LF
-                           or CR alone, and a UTF-8 byte-order mark at the start is skipped.
-                           Blank lines and lines whose first character after any blanks is '#'
-                           are skipped. A line without a UWP, or longer than 4096 bytes, is
-                           reported on standard error as FILE:LINE: reason, and the rest goes
-                           on.
+  --worlds FILE            a list of worlds, one a line, in the layout the file shows:
+                           column-aligned (a header naming Hex, Name and UWP columns over a
+                           ruler of dashes), tab-separated (a header naming Hex, Name and UWP
+                           fields), an older listing (free text, then a name, a four-digit hex
+                           and a UWP a line), or plain (a name, then the first word shaped like
+                           a UWP). Lines end in LF, CR LF or CR alone; a byte-order mark says
+                           UTF-8 or UTF-16. Blank lines and lines whose first character after
+                           any blanks is '#' are skipped. A line that should be a world and is
+                           not, or is longer than 4096 bytes, is reported on standard error as
+                           FILE:LINE: reason, and the rest goes on.
 
 Seeds:
   Every report has a seed of its own. The first report's seed is --seed N (0 to 2^64 - 1),
@@ -39,9 +41,11 @@ Seeds:
 
 Output:
   text  Each report exactly as the window shows it, with CR LF line ends. A header line
-        "# NAME, UWP U (population P, law L), run R of K, seed S" comes before each report,
-        leaving out what the world lacks, unless there is a single report and --seed was given.
-  json  JSON Lines: one object per run with "world" (name or null), "population", "law",
+        "# NAME (HEX), UWP U (population P, law L), run R of K, seed S" comes before each
+        report, leaving out what the world lacks, unless there is a single report and --seed
+        was given.
+  json  JSON Lines: one object per run with "world" (name or null), "hex" (the list's hex or
+        null), "population", "law",
         "seed" (decimal digits as a string, exact beyond what JSON numbers carry), "run",
         "uap", "uap_digit", "world_view", "institutions" (in kind order: "kind", "uid", "sp",
         "sp_text", "ir", "ir_text", "am", "am_text", "qi", "nd", "departments" with "TP",
@@ -50,8 +54,9 @@ Output:
   Output is written as each line is read, so a list of any length needs little memory.
 
 Exit status:
-  0 success; 1 a world line had no UWP or was too long, or the output (the help and the
-  version too) could not be written; 2 a bad option or value, reported in one line on standard
+  0 success; 1 a world line had no UWP or was too long, the list could not be read on
+  (FILE: cannot be read (reason)), or the output (the help and the version too) could not be
+  written; 2 a bad option or value, reported in one line on standard
   error with nothing on standard output. Outside text in a message, such as a line's words or
   a file name, has its control characters and bytes outside UTF-8 escaped.
 
@@ -61,19 +66,10 @@ Examples:
   mindwell-cli --worlds sector.txt --seed 1 > reports.txt
   printf 'Veyrin B867889-C\n' | mindwell-cli --worlds -)";
 
-static_assert(kMaxWorldLineLength == 4096, "the footer names the longest world line");
+static_assert(lists::kMaxWorldLineLength == 4096, "the footer names the longest world line");
 
 constexpr std::string_view kSeedsAccepted = "a whole number from 0 to 18446744073709551615";
 constexpr std::string_view kCountsAccepted = "a whole number from 1 to 18446744073709551615";
-
-std::optional<std::uint64_t> WholeNumber(std::string_view text) {
-    std::uint64_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return number;
-}
 
 UsageError NotAccepted(std::string_view option, std::string_view value, std::string_view accepted) {
     return UsageError{std::string(option) + ": '" + std::string(value) +
@@ -94,7 +90,7 @@ struct Given {
 std::variant<Options, UsageError> Checked(const CLI::App& app, const Given& given) {
     Options options;
     if (app.count("--uwp") > 0) {
-        auto uwp = ParseUwp(given.uwp);
+        auto uwp = lists::ParseUwp(given.uwp);
         if (const auto* reason = std::get_if<std::string>(&uwp)) {
             return UsageError{"--uwp: '" + given.uwp + "' is not accepted: " + *reason};
         }
@@ -103,11 +99,11 @@ std::variant<Options, UsageError> Checked(const CLI::App& app, const Given& give
         options.worlds = WorldList{given.worlds};
     } else if (app.count("--population") > 0) {
         WorldInputs world;
-        const auto population = ParsePopulation(given.population);
+        const auto population = lists::ParsePopulation(given.population);
         if (!population) {
             return NotAccepted("--population", given.population, "a digit code, 0 to 9 or A to G");
         }
-        const auto law = ParseLaw(given.law);
+        const auto law = lists::ParseLaw(given.law);
         if (!law) {
             return NotAccepted("--law", given.law, "0 to 9, A+, or a letter A to G (meaning A+)");
         }
@@ -119,10 +115,10 @@ std::variant<Options, UsageError> Checked(const CLI::App& app, const Given& give
     }
 
     if (app.count("--seed") > 0) {
-        options.seed = WholeNumber(given.seed);
+        options.seed = lists::ParseWholeNumber(given.seed);
         if (!options.seed) return NotAccepted("--seed", given.seed, kSeedsAccepted);
     }
-    const auto count = WholeNumber(given.count);
+    const auto count = lists::ParseWholeNumber(given.count);
     if (!count || *count == 0) return NotAccepted("--count", given.count, kCountsAccepted);
     options.count = *count;
 
@@ -176,6 +172,11 @@ std::variant<Options, Help, Version, UsageError> ParseOptions(int argc, const ch
     auto checked = Checked(app, given);
     if (auto* error = std::get_if<UsageError>(&checked)) return std::move(*error);
     return std::get<Options>(std::move(checked));
+}
+
+bool ShowsHeaderLines(const Options& options) {
+    const bool oneWorld = std::holds_alternative<WorldInputs>(options.worlds);
+    return !(oneWorld && options.count == 1 && options.seed.has_value());
 }
 
 }  // namespace mindwell::cli

@@ -8,11 +8,13 @@
 #include <string>
 #include <variant>
 
+#include "runs_writer.h"
 #include "world_line.h"
 
 namespace mindwell::cli {
 
-enum class Format { Text, Json };
+using lists::Format;
+using lists::WorldInputs;
 
 // A world list to read, one world per line; "-" is standard input.
 struct WorldList {
@@ -42,5 +44,8 @@ struct UsageError {
 };
 
 std::variant<Options, Help, Version, UsageError> ParseOptions(int argc, const char* const* argv);
+
+// Every report gets a header unless there is a single report from a seed the user gave.
+bool ShowsHeaderLines(const Options& options);
 
 }  // namespace mindwell::cli

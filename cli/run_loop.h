@@ -19,9 +19,10 @@ struct OpenWorldList {
     std::string name;
 };
 
-// Writes the reports to `out` and each bad line to `err` as "NAME:LINE: reason". Returns the
-// exit status: 0, or 1 when a line had no UWP or was too long, or the output could not be
-// written.
+// Writes the reports to `out` and each bad line to `err` as "NAME:LINE: reason" ("NAME:
+// cannot be read (why)" when the list breaks off between lines). Returns the exit status: 0, or
+// 1 when a line had no UWP or was too long, the list could not be read, or the output could not
+// be written.
 int RunWorlds(const Options& options, std::uint64_t firstSeed, const OpenWorldList* worldList,
               std::ostream& out, std::ostream& err);
 

@@ -1,106 +1,162 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's door to the core: a population digit, a law level and a seed in; the report, the
-// finished profile and the dice out, as plain JavaScript values. Nothing of the rules or the
-// report is known here; they come from generation/ and report/ as they are.
+// The page's door to the core: what mindwell-cli reads (a seed, a population digit, a law level,
+// a UWP, a whole list) and what it writes (the report, its JSON Lines object, a list's text and
+// JSON output), as plain JavaScript values. Everything is done by lists/, generation/ and
+// report/ as the command line does it; nothing is parsed or written a second way here.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
+#include <sstream>
 #include <string>
-#include <string_view>
+#include <vector>
 
-#include "generator.h"
-#include "report_text.h"
-#include "seeded_random_source.h"
+#include "json_output.h"
+#include "messages.h"
+#include "report_seeds.h"
+#include "runs_writer.h"
+#include "world_line.h"
+#include "world_list_parser.h"
+#include "world_runner.h"
 
 namespace mindwell {
 namespace {
 
 using emscripten::val;
+using lists::WorldInputs;
 
-// A seed as the page's address holds it: decimal digits only, 0 to 2^64 - 1.
-std::optional<std::uint64_t> ParseSeed(std::string_view text) {
-    std::uint64_t seed = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, seed);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return seed;
+val OrNull(const std::optional<std::string>& text) {
+    return text ? val(*text) : val::null();
 }
 
-val Institute(InstitutionKind kind, const InstituteRecord& record) {
-    val departments = val::object();
-    for (const Department department : kAllDepartments) {
-        if (record.HasDept[department] == 1) {
-            departments.set(std::string(DepartmentCode(department)),
-                            record.DeptQuality[department]);
-        }
-    }
-    val institute = val::object();
-    institute.set("kind", std::string(KindName(kind)));
-    institute.set("uid", UidText(record));
-    institute.set("sp", record.SP);
-    institute.set("spText", record.SPText);
-    institute.set("ir", record.IRDigit);
-    institute.set("irText", record.IRText);
-    institute.set("am", record.AMDigit);
-    institute.set("amText", record.AMText);
-    institute.set("qi", record.QI);
-    institute.set("nd", record.ND);
-    institute.set("departments", departments);
-    return institute;
+// A line of JSON Lines without its line end.
+std::string WithoutLineEnd(std::string line) {
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    return line;
 }
 
-val Profile(const WorldProfile& world) {
-    val institutions = val::array();
-    for (const InstitutionKind kind : kAllKinds) {
-        if (world.Present[kind] == 1)
-            institutions.call<void>("push", Institute(kind, world.Record[kind]));
-    }
-    val profile = val::object();
-    profile.set("population", world.PopulationDigit);
-    profile.set("law", world.LawLevel);
-    profile.set("uap", world.UAPDigit);
-    profile.set("worldView", world.WorldView);
-    profile.set("institutions", institutions);
-    return profile;
-}
-
-// One run: {report, profile, dice}, or null when the seed is not a whole number from 0 to
-// 2^64 - 1. The population digit and the law level are the page's list items.
+// One run as `mindwell-cli --population P --law L --seed S` makes it: {seed, report, json}, or
+// null when the seed or an input is not one the command line takes.
 val Roll(const std::string& population, const std::string& law, const std::string& seedText) {
-    const std::optional<std::uint64_t> seed = ParseSeed(seedText);
-    if (!seed) return val::null();
-    SeededRandomSource source(*seed);
-    Generator generator(source);
-    val dice = val::array();
-    generator.SetDrawObserver([&dice](const DrawRecord& draw) {
-        val die = val::object();
-        die.set("n", draw.n);
-        die.set("value", draw.value);
-        die.set("purpose", std::string(draw.purpose));
-        dice.call<void>("push", die);
-    });
-    const WorldProfile& world = generator.Run(population, law);
+    const std::optional<std::uint64_t> seed = lists::ParseWholeNumber(seedText);
+    const std::optional<std::string> populationDigit = lists::ParsePopulation(population);
+    const std::optional<std::string> lawLevel = lists::ParseLaw(law);
+    if (!seed || !populationDigit || !lawLevel) return val::null();
+    WorldInputs inputs;
+    inputs.population = *populationDigit;
+    inputs.law = *lawLevel;
+    lists::WorldRunner runner;
+    const lists::GeneratedRun& run = runner.Run(inputs, *seed);
+    std::ostringstream json;
+    lists::JsonLineWriter().Write(json, inputs, lists::RunLabel{*seed, 1, 1}, run);
     val result = val::object();
     result.set("seed", std::to_string(*seed));
-    result.set("report", ComposeReportText(world));
-    result.set("profile", Profile(world));
-    result.set("dice", dice);
+    result.set("report", run.report);
+    result.set("json", WithoutLineEnd(json.str()));
     return result;
 }
 
-// Whether the text is a seed the page can roll with.
 bool IsSeed(const std::string& text) {
-    return ParseSeed(text).has_value();
+    return lists::ParseWholeNumber(text).has_value();
+}
+
+val ParsePopulation(const std::string& text) {
+    return OrNull(lists::ParsePopulation(text));
+}
+
+val ParseLaw(const std::string& text) {
+    return OrNull(lists::ParseLaw(text));
+}
+
+// {uwp, population, law}, or {error} with the command line's reason.
+val ParseUwp(const std::string& text) {
+    const auto parsed = lists::ParseUwp(text);
+    val result = val::object();
+    if (const auto* reason = std::get_if<std::string>(&parsed)) {
+        result.set("error", *reason);
+        return result;
+    }
+    const auto& world = std::get<WorldInputs>(parsed);
+    result.set("uwp", *world.uwp);
+    result.set("population", world.population);
+    result.set("law", world.law);
+    return result;
+}
+
+// A list's worlds in order and its bad lines, read once.
+struct ReadWorlds {
+    std::vector<WorldInputs> worlds;
+    val shownWorlds = val::array();
+    val messages = val::array();
+};
+
+ReadWorlds Read(const std::string& listText) {
+    std::istringstream list(listText);
+    lists::WorldListParser parser(list);
+    ReadWorlds read;
+    while (const auto entry = parser.Next()) {
+        if (const auto* world = std::get_if<WorldInputs>(&entry->content)) {
+            val shown = val::object();
+            shown.set("name", OrNull(world->name));
+            shown.set("hex", OrNull(world->hex));
+            shown.set("uwp", OrNull(world->uwp));
+            shown.set("population", world->population);
+            shown.set("law", world->law);
+            read.shownWorlds.call<void>("push", shown);
+            read.worlds.push_back(*world);
+        } else {
+            val message = val::object();
+            message.set("line", static_cast<double>(entry->line));
+            message.set("reason",
+                        lists::ShownSafely(std::get<lists::BadLine>(entry->content).reason));
+            read.messages.call<void>("push", message);
+        }
+    }
+    return read;
+}
+
+// {worlds, messages}, as `mindwell-cli --worlds FILE` reads the list.
+val ReadList(const std::string& listText) {
+    ReadWorlds read = Read(listText);
+    val result = val::object();
+    result.set("worlds", read.shownWorlds);
+    result.set("messages", read.messages);
+    return result;
+}
+
+// What `mindwell-cli --worlds FILE --seed S` writes for the list, in either format.
+std::string ListOutput(const std::vector<WorldInputs>& worlds, std::uint64_t seed,
+                       lists::Format format) {
+    std::ostringstream out;
+    lists::RunsWriter writer(format, 1, true, seed, out);
+    for (const WorldInputs& world : worlds) writer.WriteRuns(world);
+    return out.str();
+}
+
+// {text, jsonLines, worlds, messages}, or null when the seed is not one the command line takes.
+val RollList(const std::string& listText, const std::string& seedText) {
+    const std::optional<std::uint64_t> seed = lists::ParseWholeNumber(seedText);
+    if (!seed) return val::null();
+    ReadWorlds read = Read(listText);
+    val result = val::object();
+    result.set("text", ListOutput(read.worlds, *seed, lists::Format::Text));
+    result.set("jsonLines", ListOutput(read.worlds, *seed, lists::Format::Json));
+    result.set("worlds", read.shownWorlds);
+    result.set("messages", read.messages);
+    return result;
 }
 
 }  // namespace
 }  // namespace mindwell
 
 EMSCRIPTEN_BINDINGS(mindwell_core) {
-    emscripten::function("roll", &mindwell::Roll);
     emscripten::function("isSeed", &mindwell::IsSeed);
+    emscripten::function("roll", &mindwell::Roll);
+    emscripten::function("parsePopulation", &mindwell::ParsePopulation);
+    emscripten::function("parseLaw", &mindwell::ParseLaw);
+    emscripten::function("parseUwp", &mindwell::ParseUwp);
+    emscripten::function("readList", &mindwell::ReadList);
+    emscripten::function("rollList", &mindwell::RollList);
 }

@@ -24,9 +24,10 @@ packages_bench=("${packages_build[@]}" time xvfb jq valgrind)
 packages_screenshot=(fonts-liberation xvfb xdotool imagemagick)
 # scripts/make-banner.sh: the banner's lettering, URW Gothic and Nimbus Sans.
 packages_banner=(fonts-urw-base35)
-# scripts/web.sh: the core compiled to WebAssembly by Debian's emscripten, the page's icons drawn,
-# python3 to write its version (web/make_version.py) and serve it, and brotli to compress it.
-packages_web=(cmake ninja-build emscripten librsvg2-bin python3 brotli)
+# scripts/web.sh: the core compiled to WebAssembly by Debian's emscripten (with nlohmann-json's
+# headers), the page's icons drawn, python3 to write its version (web/make_version.py) and serve
+# it, and brotli to compress it.
+packages_web=(cmake ninja-build emscripten librsvg2-bin python3 brotli nlohmann-json3-dev)
 # scripts/test-web.sh: the page's build, Node.js for the test libraries (npm as well where Node.js
 # did not bring one), Chromium to drive and Firefox ESR for one smoke test, pdftotext and
 # pdffonts to read the printed form, and the monospace font the page names.

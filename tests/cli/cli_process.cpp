@@ -3,11 +3,13 @@
 #include "cli_process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -60,26 +62,38 @@ std::string TemporaryFile(const std::string& name, const std::string& contents) 
     return path;
 }
 
-CliResult RunCli(const std::vector<std::string>& args, const std::string& input,
-                 const char* stdoutPath) {
-    const std::string in = TemporaryFile("stdin", input);
-    const std::string out = stdoutPath != nullptr ? stdoutPath : (Folder() / "stdout").string();
-    const std::string err = Folder() / "stderr";
+namespace {
 
-    std::vector<std::string> arguments{MINDWELL_CLI_PATH};
-    arguments.insert(arguments.end(), args.begin(), args.end());
+std::vector<char*> Argv(std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
     std::transform(arguments.begin(), arguments.end(), std::back_inserter(argv),
                    [](std::string& argument) { return argument.data(); });
     argv.push_back(nullptr);
+    return argv;
+}
+
+CliResult Run(const std::vector<std::string>& args, const char* stdinPath, const char* stdoutPath,
+              const std::vector<std::string>& environment) {
+    const std::string out = stdoutPath != nullptr ? stdoutPath : (Folder() / "stdout").string();
+    const std::string err = Folder() / "stderr";
+
+    std::vector<std::string> arguments{MINDWELL_CLI_PATH};
+    arguments.insert(arguments.end(), args.begin(), args.end());
+    std::vector<char*> argv = Argv(arguments);
+    std::vector<std::string> settings = environment;
 
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
-        Redirect(in.c_str(), O_RDONLY, STDIN_FILENO);
+        if (stdinPath != nullptr) {
+            Redirect(stdinPath, O_RDONLY, STDIN_FILENO);
+        } else {
+            close(STDIN_FILENO);
+        }
         Redirect(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
         Redirect(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
+        for (std::string& setting : settings) putenv(setting.data());
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -93,6 +107,69 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input,
     if (stdoutPath == nullptr) result.out = ReadAll(out);
     result.err = ReadAll(err);
     return result;
+}
+
+}  // namespace
+
+CliResult RunCli(const std::vector<std::string>& args, const std::string& input,
+                 const char* stdoutPath) {
+    const std::string in = TemporaryFile("stdin", input);
+    return Run(args, in.c_str(), stdoutPath, {});
+}
+
+CliResult RunCliOn(const std::vector<std::string>& args, const char* stdinPath,
+                   const std::vector<std::string>& environment) {
+    return Run(args, stdinPath, nullptr, environment);
+}
+
+RunningCli::RunningCli(const std::vector<std::string>& args) {
+    // A program that has ended makes a write into its pipe fail, rather than end the test.
+    signal(SIGPIPE, SIG_IGN);
+    std::array<int, 2> input{};
+    std::array<int, 2> error{};
+    if (pipe(input.data()) != 0 || pipe(error.data()) != 0) throw std::runtime_error("pipe failed");
+    std::vector<std::string> arguments{MINDWELL_CLI_PATH};
+    arguments.insert(arguments.end(), args.begin(), args.end());
+    std::vector<char*> argv = Argv(arguments);
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("fork failed");
+    if (pid_ == 0) {
+        if (dup2(input[0], STDIN_FILENO) < 0 || dup2(error[1], STDERR_FILENO) < 0) _exit(127);
+        Redirect("/dev/null", O_WRONLY, STDOUT_FILENO);
+        for (const int fd : {input[0], input[1], error[0], error[1]}) close(fd);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(input[0]);
+    close(error[1]);
+    input_ = input[1];
+    error_ = error[0];
+}
+
+RunningCli::~RunningCli() {
+    close(input_);
+    close(error_);
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+}
+
+void RunningCli::Write(const std::string& bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t now = write(input_, bytes.data() + written, bytes.size() - written);
+        if (now <= 0) throw std::runtime_error("write failed");
+        written += static_cast<std::size_t>(now);
+    }
+}
+
+std::string RunningCli::ReadErrorLine() {
+    std::string line;
+    char c = 0;
+    while (line.empty() || line.back() != '\n') {
+        if (read(error_, &c, 1) != 1) break;
+        line += c;
+    }
+    return line;
 }
 
 }  // namespace mindwell::cli::testing

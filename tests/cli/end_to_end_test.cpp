@@ -27,6 +27,7 @@ namespace {
 
 using mindwell::testing::ReportFromSeed;
 using testing::RunCli;
+using testing::RunCliOn;
 using testing::TemporaryFile;
 
 // A world list with comments, a blank line, CR LF, a line without a name, two bad lines and
@@ -314,6 +315,47 @@ TEST(CliEndToEndTest, AWorldListEndsLinesAsAnyEditorDoesAndSkipsMarksAndComments
     }
 }
 
+// A sector file: each world's hex in its header line and in its JSON object, the bad lines
+// named by the file's own line numbers.
+TEST(CliEndToEndTest, ASectorFileGivesEachWorldItsNameAndHex) {
+    const std::string path = std::string(MINDWELL_LIST_SAMPLES) + "/columns.txt";
+    const auto text = RunCli({"--worlds", path, "--seed", "1"});
+    EXPECT_EQ(text.status, 1);
+    EXPECT_EQ(text.err, path +
+                            ":8: 'B56H777-8' is not a UWP: its character 4 is 'H', not a digit "
+                            "code (0 to 9 or A to G)\n" +
+                            path +
+                            ":9: no UWP in the UWP column; a UWP is a word such as B867889-C\n");
+    const std::vector<TextReport> reports = SplitTextOutput(text.out);
+    std::vector<std::string> headers(reports.size());
+    std::transform(reports.begin(), reports.end(), headers.begin(),
+                   [](const TextReport& r) { return r.header; });
+    EXPECT_EQ(headers,
+              (std::vector<std::string>{
+                  "# Kestrel Landing (0101), UWP C430698-9 (population 6, law 8), run 1 of 1",
+                  "# Tamsin's Rest (0104), UWP A6A5987-B (population 9, law 7), run 1 of 1",
+                  "# hex 0207, UWP E200000-0 (population 0, law 0), run 1 of 1",
+                  "# Zo\xC3\xAB Crossing (0310), UWP X9A5B47-3 (population B, law 7), run 1 "
+                  "of 1",
+                  "# Sallow Mere (0508), UWP D768521-7 (population 5, law 1), run 1 of 1",
+              }));
+    EXPECT_EQ(text.out.rfind("# Kestrel Landing (0101), UWP C430698-9 (population 6, law 8), run 1 "
+                             "of 1, seed 1\r\n",
+                             0),
+              0U);
+
+    const auto json = RunCli({"--worlds", path, "--seed", "1", "--format", "json"});
+    std::vector<std::string> hexes;
+    for (const nlohmann::json& run : JsonLines(json.out)) {
+        hexes.push_back(run["hex"].get<std::string>());
+    }
+    EXPECT_EQ(json.out.rfind(R"({"world":"Kestrel Landing","hex":"0101","population":"6",)", 0),
+              0U);
+    EXPECT_EQ(hexes, (std::vector<std::string>{"0101", "0104", "0207", "0310", "0508"}));
+    const auto plain = RunCli({"--uwp", "C430698-9", "--format", "json"});
+    EXPECT_TRUE(nlohmann::json::parse(plain.out)["hex"].is_null());
+}
+
 TEST(CliEndToEndTest, OutsideTextInAMessageReachesTheTerminalEscaped) {
     struct Case {
         const char* name;
@@ -387,6 +429,84 @@ TEST(CliEndToEndTest, ALineWithoutEndNeedsNoMoreMemoryThanAShortOne) {
     EXPECT_EQ(SplitTextOutput(result.out).size(), 1U);
     // The program itself takes a few megabytes, under the sanitizers some tens.
     EXPECT_LT(result.peakKib, 64L << 10U);
+}
+
+// A list that cannot be read, from its start or in the middle of a line: a message naming the
+// list (and the line under way), every report before it whole, every output line ended, exit 1.
+TEST(CliEndToEndTest, AListThatCannotBeReadIsReportedAfterEveryWholeReport) {
+    const std::string list =
+        TemporaryFile("breaks-off.txt", "Veyrin B867889-C\nOrsol C5749A0-D\nPart");
+    const std::string folder = std::filesystem::path(list).parent_path();
+    const std::vector<std::string> shim{std::string("LD_PRELOAD=") + MINDWELL_EIO_SHIM,
+                                        "ASAN_OPTIONS=verify_asan_link_order=0"};
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* stdinPath;
+        std::vector<std::string> environment;
+        std::string err;
+        std::size_t reports;
+    };
+    const Case cases[] = {
+        {"a folder on standard input",
+         {"--worlds", "-"},
+         folder.c_str(),
+         {},
+         "standard input: cannot be read (Is a directory)\n",
+         0},
+        {"a closed standard input",
+         {"--worlds", "-"},
+         nullptr,
+         {},
+         "standard input: cannot be read (Bad file descriptor)\n",
+         0},
+        {"a file that cannot be read",
+         {"--worlds", "/proc/self/mem"},
+         list.c_str(),
+         {},
+         "/proc/self/mem: cannot be read (Input/output error)\n",
+         0},
+        {"an I/O error in a line",
+         {"--worlds", "-"},
+         list.c_str(),
+         shim,
+         "standard input:3: cannot be read (Input/output error)\n",
+         2},
+        {"an I/O error in a line, JSON",
+         {"--worlds", "-", "--format", "json"},
+         list.c_str(),
+         shim,
+         "standard input:3: cannot be read (Input/output error)\n",
+         2},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--seed", "1"});
+        const auto result = RunCliOn(args, c.stdinPath, c.environment);
+        EXPECT_EQ(result.status, 1) << c.name;
+        EXPECT_EQ(result.err, c.err) << c.name;
+        if (c.args.back() == "json") {
+            EXPECT_EQ(JsonLines(result.out).size(), c.reports) << c.name;
+            EXPECT_TRUE(result.out.empty() || result.out.back() == '\n') << c.name;
+        } else {
+            const std::vector<TextReport> reports = SplitTextOutput(result.out);
+            ASSERT_EQ(reports.size(), c.reports) << c.name;
+            for (const TextReport& r : reports) {
+                EXPECT_EQ(r.report, ReportFromSeed(r.population, r.law, r.seed)) << c.name;
+            }
+        }
+    }
+}
+
+// A producer that never ends its line: the message comes once the line passes the cap, while
+// the program still waits for the rest. Were it only written at the line's end, this test would
+// wait until the test harness's bound ends it.
+TEST(CliEndToEndTest, AnEndlessLineIsReportedAsSoonAsItPassesTheCap) {
+    testing::RunningCli cli({"--worlds", "-", "--seed", "1"});
+    cli.Write("Veyrin B867889-C\n" + std::string(5000, 'x'));
+    EXPECT_EQ(cli.ReadErrorLine(),
+              "standard input:2: the line is too long: more than 4096 bytes, where a world line "
+              "is a name and a UWP\n");
 }
 
 TEST(CliEndToEndTest, HelpGoesToStandardOutput) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "text_output.h"
 #include "version.h"
 
 namespace mindwell::cli {
@@ -20,7 +19,7 @@ std::variant<Options, Help, Version, UsageError> Parse(std::vector<const char*> 
 }
 
 WorldInputs OneWorld(const char* population, const char* law) {
-    return WorldInputs{std::nullopt, std::nullopt, population, law};
+    return WorldInputs{std::nullopt, std::nullopt, std::nullopt, population, law};
 }
 
 TEST(ParseOptionsTest, ReadsEveryOption) {
@@ -33,8 +32,8 @@ TEST(ParseOptionsTest, ReadsEveryOption) {
          {OneWorld("7", "A+"), std::nullopt, 1, Format::Text}},
         {{"--law=c", "--population=g"}, {OneWorld("G", "A+"), std::nullopt, 1, Format::Text}},
         {{"--uwp", "b867889-c", "--seed", "18446744073709551615", "--count", "3"},
-         {WorldInputs{std::nullopt, "B867889-C", "8", "9"}, 18446744073709551615ULL, 3,
-          Format::Text}},
+         {WorldInputs{std::nullopt, std::nullopt, "B867889-C", "8", "9"}, 18446744073709551615ULL,
+          3, Format::Text}},
         {{"--worlds", "-", "--format", "json", "--seed", "007"},
          {WorldList{"-"}, 7, 1, Format::Json}},
         {{"--worlds", "sector.txt", "--format", "text", "--seed", "0"},

@@ -82,6 +82,8 @@ describe("light and dark", () => {
     const layouts = {};
     for (const colorScheme of ["light", "dark"]) {
       const { context, page, problems } = await opened(TWO_INSTITUTES, { colorScheme });
+      // The list's box with text, so that its colours are checked too.
+      await page.fill("#ListText", "Kestrel Landing C430698-9");
       assert.deepEqual(await axeViolations(page), [], colorScheme);
       shots[colorScheme] = await page.screenshot();
       layouts[colorScheme] = await layout(page);

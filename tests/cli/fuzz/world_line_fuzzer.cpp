@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Feeds arbitrary bytes to the world-list reader, each line it gives to the line parser, and the
-// whole input to every other parser of typed world inputs. Beyond crashes, hangs and bad memory
+// Feeds arbitrary bytes to the world-list reader, each line it gives to the line parser, the
+// whole input to the list parser of every layout and to every other parser of typed world
+// inputs. Beyond crashes, hangs and bad memory
 // reads, it stops on any result that breaks what the reader and the parsers promise.
 #include <cstddef>
 #include <cstdint>
@@ -12,11 +13,12 @@
 #include <variant>
 
 #include "world_line.h"
+#include "world_list_parser.h"
 #include "world_list_reader.h"
 
 namespace {
 
-using mindwell::cli::WorldInputs;
+using mindwell::lists::WorldInputs;
 
 void Require(bool holds) {
     if (!holds) std::abort();
@@ -28,10 +30,10 @@ bool IsLaw(const std::string& law) {
 
 // A world from any parser has normalised inputs, which parse again to themselves.
 void CheckWorld(const WorldInputs& world) {
-    Require(mindwell::cli::ParsePopulation(world.population) == world.population);
-    Require(IsLaw(world.law) && mindwell::cli::ParseLaw(world.law) == world.law);
+    Require(mindwell::lists::ParsePopulation(world.population) == world.population);
+    Require(IsLaw(world.law) && mindwell::lists::ParseLaw(world.law) == world.law);
     if (world.uwp) {
-        const auto again = mindwell::cli::ParseUwp(*world.uwp);
+        const auto again = mindwell::lists::ParseUwp(*world.uwp);
         Require(std::holds_alternative<WorldInputs>(again));
         Require(std::get<WorldInputs>(again).population == world.population);
         Require(std::get<WorldInputs>(again).law == world.law);
@@ -45,11 +47,11 @@ void CheckWorld(const WorldInputs& world) {
 }
 
 void CheckWorldLine(std::string_view text) {
-    const auto line = mindwell::cli::ParseWorldLine(text);
+    const auto line = mindwell::lists::ParseWorldLine(text);
     if (const auto* world = std::get_if<WorldInputs>(&line)) {
         Require(world->uwp.has_value());
         CheckWorld(*world);
-    } else if (const auto* bad = std::get_if<mindwell::cli::BadLine>(&line)) {
+    } else if (const auto* bad = std::get_if<mindwell::lists::BadLine>(&line)) {
         Require(!bad->reason.empty());
     }
 }
@@ -58,10 +60,10 @@ void CheckWorldLine(std::string_view text) {
 constexpr std::size_t kMaxLineLength = 24;
 
 // Every line is numbered in turn, holds no line end and no more than the cap, and together the
-// lines, their ends and any byte-order mark are the whole input.
+// lines, their ends and any byte-order mark are the whole input, UTF-16 as UTF-8.
 void CheckWorldList(std::string_view text) {
     std::istringstream list{std::string(text)};
-    mindwell::cli::WorldListReader reader(list, kMaxLineLength);
+    mindwell::lists::WorldListReader reader(list, kMaxLineLength);
     std::uint64_t lines = 0;
     std::size_t linesBytes = 0;
     while (const auto line = reader.Next()) {
@@ -72,8 +74,35 @@ void CheckWorldList(std::string_view text) {
         linesBytes += line->text.size();
         CheckWorldLine(line->text);
     }
-    Require(linesBytes + lines <= text.size() + 1);
+    // UTF-16 given as UTF-8 grows by half at most: three bytes for each two.
+    const bool utf16 =
+        text.size() >= 2 && (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF");
+    Require(linesBytes + lines <= (utf16 ? text.size() * 3 / 2 : text.size()) + 1);
     Require(lines <= text.size());
+}
+
+// Whatever the layout, every entry is a normalised world or a reason, on a line of the input,
+// in order; a name or hex is never empty nor padded.
+void CheckParsedList(std::string_view text) {
+    std::istringstream list{std::string(text)};
+    mindwell::lists::WorldListParser parser(list, kMaxLineLength);
+    std::uint64_t lastLine = 0;
+    while (const auto entry = parser.Next()) {
+        Require(entry->line > lastLine && entry->line <= text.size());
+        lastLine = entry->line;
+        if (const auto* world = std::get_if<WorldInputs>(&entry->content)) {
+            Require(world->uwp.has_value());
+            CheckWorld(*world);
+            if (world->hex) {
+                constexpr std::string_view kWhitespace = " \t\r\n\v\f";
+                Require(!world->hex->empty());
+                Require(kWhitespace.find(world->hex->front()) == std::string_view::npos);
+                Require(kWhitespace.find(world->hex->back()) == std::string_view::npos);
+            }
+        } else {
+            Require(!std::get<mindwell::lists::BadLine>(entry->content).reason.empty());
+        }
+    }
 }
 
 }  // namespace
@@ -82,14 +111,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     CheckWorldList(text);
+    CheckParsedList(text);
     CheckWorldLine(text);
 
-    const auto uwp = mindwell::cli::ParseUwp(text);
+    const auto uwp = mindwell::lists::ParseUwp(text);
     if (const auto* world = std::get_if<WorldInputs>(&uwp)) CheckWorld(*world);
 
-    if (const auto population = mindwell::cli::ParsePopulation(text)) {
+    if (const auto population = mindwell::lists::ParsePopulation(text)) {
         Require(population->size() == 1);
     }
-    if (const auto law = mindwell::cli::ParseLaw(text)) Require(IsLaw(*law));
+    if (const auto law = mindwell::lists::ParseLaw(text)) Require(IsLaw(*law));
     return 0;
 }

@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "json_line.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace mindwell::lists {
+namespace {
+
+// The bytes JSON escapes (quotes, backslashes, control characters), and every byte beyond ASCII,
+// which must be checked for UTF-8.
+constexpr std::array<bool, 256> EscapedBytes() {
+    std::array<bool, 256> escaped{};
+    for (std::size_t code = 0; code < escaped.size(); ++code) {
+        escaped[code] = code < 0x20U || code >= 0x80U || code == '"' || code == '\\';
+    }
+    return escaped;
+}
+
+constexpr std::array<bool, 256> kNeedsEscaping = EscapedBytes();
+
+bool NeedsEscaping(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return kNeedsEscaping[static_cast<unsigned char>(c)]; });
+}
+
+}  // namespace
+
+void JsonLine::Clear() {
+    text_.clear();
+    first_ = true;
+}
+
+void JsonLine::BeginObject() {
+    Separate();
+    text_ += '{';
+    first_ = true;
+}
+
+void JsonLine::BeginObject(std::string_view name) {
+    Name(name);
+    text_ += '{';
+    first_ = true;
+}
+
+void JsonLine::EndObject() {
+    text_ += '}';
+    first_ = false;
+}
+
+void JsonLine::BeginArray(std::string_view name) {
+    Name(name);
+    text_ += '[';
+    first_ = true;
+}
+
+void JsonLine::EndArray() {
+    text_ += ']';
+    first_ = false;
+}
+
+void JsonLine::Member(std::string_view name, std::string_view text) {
+    Name(name);
+    String(text);
+}
+
+void JsonLine::NullMember(std::string_view name) {
+    Name(name);
+    text_ += "null";
+}
+
+void JsonLine::Name(std::string_view name) {
+    Separate();
+    text_.append(1, '"').append(name).append("\":");
+}
+
+void JsonLine::Separate() {
+    if (!first_) text_ += ',';
+    first_ = false;
+}
+
+void JsonLine::String(std::string_view text) {
+    // Most strings, such as every name, rating's text and die's purpose, have nothing to escape:
+    // quoting them here rather than through a serializer made for each keeps the command line's
+    // JSON within ten times the core's cost per world (bench/README.md).
+    if (!NeedsEscaping(text)) {
+        text_.append(1, '"').append(text).append(1, '"');
+        return;
+    }
+    text_ += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace mindwell::lists

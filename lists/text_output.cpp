@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "text_output.h"
+
+#include "messages.h"
+
+namespace mindwell::lists {
+
+std::string HeaderLine(const WorldInputs& inputs, const RunLabel& label) {
+    // Appended piece by piece into one string: this runs once a report, for lists of any length.
+    std::string line;
+    line.reserve(128);  // room for the usual header, so it is made with one allocation
+    line += "# ";
+    // The name comes from outside: shown as a message would show it, so that it cannot drive
+    // the terminal the reports are read on.
+    if (inputs.name) line.append(ShownSafely(*inputs.name));
+    if (inputs.hex) {
+        line.append(inputs.name ? " (" : "hex ").append(ShownSafely(*inputs.hex));
+        if (inputs.name) line.append(")");
+    }
+    if (inputs.name || inputs.hex) line.append(", ");
+    if (inputs.uwp) line.append("UWP ").append(*inputs.uwp).append(" (");
+    line.append("population ").append(inputs.population).append(", law ").append(inputs.law);
+    if (inputs.uwp) line.append(")");
+    line.append(", run ").append(std::to_string(label.run));
+    line.append(" of ").append(std::to_string(label.count));
+    line.append(", seed ").append(std::to_string(label.seed));
+    return line;
+}
+
+void WriteTextReport(std::ostream& out, const WorldInputs& inputs, const RunLabel& label,
+                     const GeneratedRun& run, bool withHeader) {
+    // The header ends as the report's lines do, so the whole output keeps one line end.
+    if (withHeader) out << HeaderLine(inputs, label) << "\r\n";
+    out << run.report;
+}
+
+}  // namespace mindwell::lists

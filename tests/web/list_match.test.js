@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's core reads and rolls lists exactly as mindwell-cli does: for the sample lists of
+// every layout (tests/lists/samples) and several seeds, rollList's text and JSON Lines are the
+// bytes mindwell-cli writes, its messages are the lines mindwell-cli reports, and a list rebuilt
+// from the worlds it read rolls to the same text. One world's roll and the typed inputs too.
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { dirname, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { after, before, test } from "node:test";
+
+import { launchBrowser, watchedPage } from "./support/browser.js";
+import { servePage } from "./support/server.js";
+import { CLI, PAGE_DIR, builtName } from "./support/page_state.js";
+
+const SAMPLES = resolve(dirname(fileURLToPath(import.meta.url)), "../lists/samples");
+const FILES = ["columns.txt", "tabs.txt", "listing-narrow.txt", "listing-wide.txt", "plain.txt"];
+const SEEDS = ["1", "42", "18446744073709551615"];
+
+function cli(args) {
+  const result = spawnSync(CLI, args);
+  return { out: result.stdout.toString("utf8"), err: result.stderr.toString("utf8") };
+}
+
+let server;
+let browser;
+let page;
+let problems;
+
+before(async () => {
+  server = await servePage(PAGE_DIR);
+  browser = await launchBrowser();
+  ({ page, problems } = await watchedPage(await browser.newContext()));
+  await page.goto(server.url);
+  await page.waitForSelector('main[aria-busy="false"]');
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+// Calls the core's function by name in the page, with these arguments.
+function core(name, ...args) {
+  return page.evaluate(async ([module, name, args]) => {
+    const { loadCore } = await import(`./${module}`);
+    return (await loadCore())[name](...args);
+  }, [builtName("core.js"), name, args]);
+}
+
+test("rollList gives the bytes mindwell-cli writes for every layout and seed", async () => {
+  for (const file of FILES) {
+    const path = resolve(SAMPLES, file);
+    const list = readFileSync(path, "utf8");
+    for (const seed of SEEDS) {
+      const rolled = await core("rollList", list, seed);
+      const text = cli(["--worlds", path, "--seed", seed]);
+      const json = cli(["--worlds", path, "--seed", seed, "--format", "json"]);
+      assert.equal(rolled.text, text.out, `${file}, seed ${seed}`);
+      assert.equal(rolled.jsonLines, json.out, `${file}, seed ${seed}, JSON`);
+      const reported = rolled.messages.map(({ line, reason }) => `${path}:${line}: ${reason}\n`);
+      assert.equal(reported.join(""), text.err, `${file}: the bad lines`);
+      assert.deepEqual(await core("readList", list), { worlds: rolled.worlds, messages: rolled.messages });
+
+      const rebuilt = ["Hex\tName\tUWP", ...rolled.worlds.map((w) => `${w.hex ?? ""}\t${w.name ?? ""}\t${w.uwp}`)];
+      const again = await core("rollList", `${rebuilt.join("\n")}\n`, seed);
+      assert.equal(again.text, rolled.text, `${file}, seed ${seed}, rebuilt from its worlds`);
+    }
+  }
+  assert.equal(await core("rollList", "Veyrin B867889-C\n", "-1"), null);
+  assert.deepEqual(problems, []);
+});
+
+test("roll gives mindwell-cli's JSON line and report, and the inputs are taken as it takes them", async () => {
+  for (const [population, law, seed] of [["0", "0", "0"], ["G", "A+", "18446744073709551615"], ["7", "5", "42"]]) {
+    const rolled = await core("roll", population, law, seed);
+    const args = ["--population", population, "--law", law, "--seed", seed];
+    assert.equal(rolled.report, cli(args).out);
+    assert.equal(`${rolled.json}\n`, cli([...args, "--format", "json"]).out);
+    assert.equal(JSON.parse(rolled.json).report, rolled.report);
+  }
+  assert.equal(await core("roll", "1", "1", "18446744073709551616"), null);
+  assert.equal(await core("parsePopulation", "g"), "G");
+  assert.equal(await core("parsePopulation", "H"), null);
+  assert.equal(await core("parseLaw", "c"), "A+");
+  assert.equal(await core("parseLaw", "A-"), null);
+  assert.deepEqual(await core("parseUwp", "c430698-9"), { uwp: "C430698-9", population: "6", law: "8" });
+  const bad = await core("parseUwp", "C43H698-9");
+  assert.ok(cli(["--uwp", "C43H698-9"]).err.endsWith(`: ${bad.error}\n`), bad.error);
+  assert.deepEqual(problems, []);
+});
