@@ -18,10 +18,11 @@ function hex(buffer) {
 }
 
 // The file as this version has it. The page is revalidated with the server; a file named by its
-// hash may come from the browser's HTTP cache, which the hash check makes safe. Either is fetched
-// once more past that cache when what came is not this version's: a server comparing only dates
-// answers "not modified" for a new page deployed with its old date.
-async function fetchChecked(file, sha256, modes = [file === "./" ? "no-cache" : "default", "reload"]) {
+// hash is taken from the browser's HTTP cache whenever it is there, even where the server asked
+// for revalidation, as the hash check makes that safe. Either is fetched once more past that
+// cache when what came is not this version's: a server comparing only dates answers "not
+// modified" for a new page deployed with its old date.
+async function fetchChecked(file, sha256, modes = [file === "./" ? "no-cache" : "force-cache", "reload"]) {
   for (const cache of modes) {
     const response = await fetch(file, { cache, mode: "same-origin" });
     const body = await response.clone().arrayBuffer();
