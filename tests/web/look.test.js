@@ -96,6 +96,25 @@ describe("light and dark", () => {
     assert.deepEqual(layouts.dark, layouts.light);
   });
 
+  test("with forced colours the page takes the system's, in both schemes, and axe finds nothing", async () => {
+    for (const colorScheme of ["light", "dark"]) {
+      const { context, page, problems } = await opened(TWO_INSTITUTES, { colorScheme, forcedColors: "active" });
+      assert.deepEqual(await axeViolations(page), [], colorScheme);
+      const colours = await page.evaluate(() => {
+        const probe = document.createElement("div");
+        probe.style.color = "CanvasText";
+        probe.style.backgroundColor = "Canvas";
+        document.body.append(probe);
+        const system = getComputedStyle(probe);
+        const text = getComputedStyle(document.getElementById("Text1"));
+        return { system: [system.color, system.backgroundColor], text: [text.color, text.backgroundColor] };
+      });
+      assert.deepEqual(colours.text, colours.system, colorScheme);
+      await context.close();
+      assert.deepEqual(problems, []);
+    }
+  });
+
   test("the chosen population and law read at 4.5:1 or more while their lists are greyed", async () => {
     for (const colorScheme of ["light", "dark"]) {
       const { context, page } = await opened(TWO_INSTITUTES, { colorScheme });
