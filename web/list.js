@@ -26,17 +26,18 @@ const overviewRows = byId("OverviewRows");
 const listReports = byId("ListReports");
 const listCredits = byId("ListCredits");
 
-const KIND_NAMES = {
-  Commercial: "Commercial", Educational: "Educational", Government: "Government", SecretSociety: "Secret Society",
-};
+// The kinds as the overview names them, where the core's name is not already the word.
+const KIND_NAMES = { SecretSociety: "Secret Society" };
 
 // The list as the core reads it: the opened file's own bytes until the text box is edited (so
 // that any encoding the reader knows is read as the command line reads it), else the text box's
 // text. name is what the bad lines' messages call it.
 let opened = null;
-// The roll shown: {list, text, link}, or null while none is.
+// The roll shown: {list, text, link}, or null while none is; link is null until the new roll's
+// address is made.
 let shown = null;
-// Each roll's number, so that a slow packing of an earlier one never takes the address.
+// Counts the rolls shown and cleared, so that the packing of a roll no longer shown never
+// takes the address.
 let rolls = 0;
 let whenShown = () => {};
 
@@ -48,8 +49,9 @@ function currentList() {
   return opened ?? { source: listText.value, name: "list" };
 }
 
-function setRollButtonsEnabled(enabled) {
-  for (const button of [repeatAll, saveAll, printAll, copyListLink]) button.disabled = !enabled;
+function setRollButtonsEnabled() {
+  for (const button of [repeatAll, saveAll, printAll]) button.disabled = shown === null;
+  copyListLink.disabled = shown?.link == null;
 }
 
 function cell(text) {
@@ -67,7 +69,7 @@ function showBadLines(messages, name) {
   badLines.hidden = messages.length === 0;
 }
 
-// Paints a roll: the overview's row and the report of every world, in the list's order.
+// Paints a roll: the overview's rows and the report of every world, in the list's order.
 function paint(result, seed, name) {
   const runs = result.jsonLines.split("\n").filter((line) => line !== "").map((line) => JSON.parse(line));
   const rows = document.createDocumentFragment();
@@ -91,18 +93,15 @@ function paint(result, seed, name) {
   showBadLines(result.messages, name);
 }
 
-// Shows the roll of this list and seed; resolves to the roll, or null when the list holds no
-// world (its bad lines shown all the same).
-function show(core, list, seed) {
+// Shows the roll of this list and seed, whose address is `link` (null while it is being made);
+// gives the roll, or null when the list holds no world (its bad lines shown all the same).
+function show(core, list, seed, link) {
   const result = core.rollList(list.source, seed);
+  rolls += 1;
   paint(result, seed, list.name);
-  if (result.worlds.length === 0) {
-    shown = null;
-    setRollButtonsEnabled(false);
-    return null;
-  }
-  shown = { list, text: result.text, link: location.href };
-  setRollButtonsEnabled(true);
+  shown = result.worlds.length === 0 ? null : { list, text: result.text, link };
+  setRollButtonsEnabled();
+  if (shown === null) return null;
   whenShown();
   return result;
 }
@@ -112,20 +111,19 @@ function show(core, list, seed) {
 async function rollAnew(list) {
   const core = await loadCore();
   const seed = freshSeed();
-  const result = show(core, list, seed);
+  const result = show(core, list, seed, null);
   if (result === null) {
     say("The list holds no world to roll: give one world a line, a name and then its UWP.");
     return;
   }
   say("");
-  rolls += 1;
   const roll = rolls;
   const fragment = listFragmentFor(await packWorlds(result.worlds), seed);
   if (roll !== rolls) return;
   history.pushState({ list }, "", fragment);
   shown.link = location.href;
+  setRollButtonsEnabled();
 }
-
 
 async function copyLink() {
   try {
@@ -160,12 +158,13 @@ function showList(list) {
 
 // Clears the roll shown, keeping the list: the address shows something else now.
 export function clearList() {
+  rolls += 1;
   shown = null;
   listResult.hidden = true;
   overviewRows.replaceChildren();
   listReports.replaceChildren();
   listCredits.textContent = "";
-  setRollButtonsEnabled(false);
+  setRollButtonsEnabled();
   say("");
 }
 
@@ -184,7 +183,7 @@ export async function followList(core, { packed, seed }, state) {
   }
   showList(list);
   say("");
-  show(core, list, seed);
+  show(core, list, seed, location.href);
   return null;
 }
 

@@ -11,6 +11,7 @@ import { join } from "node:path";
 import { after, afterEach, before, describe, test } from "node:test";
 
 import { launchBrowser, watchedPage } from "./support/browser.js";
+import { listFragment } from "./support/lists.js";
 import { servePage } from "./support/server.js";
 import {
   CLI, PAGE_DIR, POPULATION, START, asShown, cliReport, fragmentOf, lawLevel, report, seedOf, state,
@@ -370,6 +371,17 @@ describe("on a phone", () => {
       assert.ok(height >= 44, `${id} is ${height} px high`);
     }
     assert.ok(layout.textSize >= 12);
+    assert.deepEqual(await axeViolations(), []);
+
+    // A list's roll fits the screen too, its buttons large enough to tap.
+    await open(listFragment("Hex\tName\tUWP\n0101\tKestrel Landing\tC430698-9\n0304\t\tX867A75-5\n", "42"));
+    await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
+    const list = await page.evaluate(() => ({
+      scrollWidth: document.scrollingElement.scrollWidth,
+      buttons: [...document.querySelectorAll(".list-buttons button")].map((button) => button.getBoundingClientRect().height),
+    }));
+    assert.ok(list.scrollWidth <= 360, `the page is ${list.scrollWidth} px wide`);
+    assert.ok(list.buttons.every((height) => height >= 44), list.buttons.join(" "));
     assert.deepEqual(await axeViolations(), []);
   });
 });
