@@ -64,3 +64,6 @@ done
 source scripts/lib/web_tests.sh
 prepare_web_tests >/dev/null
 HOME=$XDG_RUNTIME_DIR node bench/web/web_bench.js build-web/web 15
+HOME=$XDG_RUNTIME_DIR node bench/web/visits_bench.js build-web/web 5
+# A whole sector pasted into the page's list, rolled and painted, and the length of its link.
+HOME=$XDG_RUNTIME_DIR node bench/web/list_bench.js build-web/web 15

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Mindwell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the page (scripts/web.sh) and runs its tests in Debian's headless Chromium, comparing
-# its reports with those of the mindwell-cli given. Usage: scripts/test-web.sh MINDWELL_CLI
+# Builds the page (scripts/web.sh) and runs its tests in Debian's headless Chromium, and one smoke
+# test in Firefox ESR, comparing its reports with those of the mindwell-cli given; they also try
+# its updates, offline use, schemes and sizes.
+# Usage: scripts/test-web.sh MINDWELL_CLI
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cli=$(realpath "${1:?usage: scripts/test-web.sh PATH_TO_MINDWELL_CLI}")
@@ -14,5 +16,6 @@ prepare_web_tests
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 cd tests/web
-HOME=$home MINDWELL_CLI=$cli CHROMIUM=$(command -v chromium) \
-    node --test page.test.js cli_match.test.js list_match.test.js app.test.js
+HOME=$home MINDWELL_CLI=$cli CHROMIUM=$(command -v chromium) FIREFOX=$(command -v firefox-esr) \
+    node --test page.test.js list.test.js cli_match.test.js list_match.test.js app.test.js \
+    update.test.js look.test.js serve.test.js firefox.test.js

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Mindwell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Retakes the README's pictures of the page: docs/web-desktop.png and docs/web-phone.png (360 px
-# wide), each showing the report of population 7, law level A+ and seed 42, in headless Chromium.
+# Retakes the README's pictures of the page in headless Chromium: docs/web-desktop.png,
+# web-desktop-dark.png (the system in dark mode) and web-phone.png (360 px wide), each showing
+# the report of population 7, law level A+ and seed 42, web-start-200.png, the page as it opens
+# at 200 %, and docs/web-list.png, a list of four worlds rolled with seed 42.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Mindwell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Mindwell's page into build-web/web/, a folder any static host can serve as it is, and
-# serves it on http://localhost:8080/ until stopped (Ctrl+C). With --build-only it builds and
+# serves it on http://localhost:8080/ until stopped (Ctrl+C), with the cache headers and the
+# compressed copies a host should use (scripts/lib/serve_page.py). With --build-only it builds and
 # stops there. Installs what it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,4 +21,4 @@ cmake --build "$build"
 [ "${1:-}" = --build-only ] && exit 0
 port=${PORT:-8080}
 echo "Mindwell's page: http://localhost:$port/ (Ctrl+C stops it)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$build/web"
+exec python3 scripts/lib/serve_page.py "$build/web" "$port"

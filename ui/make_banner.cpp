@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // mindwell-banner FOLDER: paints the title banner at each ratio the window keeps it at and writes
-// it into FOLDER as the window's raw pixel files (banner_picture.h), and at 1x as banner.png for
-// the web page.
+// it into FOLDER as the window's raw pixel files (banner_picture.h), and as PNG files of the same
+// names (banner-1x.png, ...) for the web page, which lets the browser choose one for its screen.
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSaveFile>
@@ -36,12 +37,12 @@ int main(int argc, char* argv[]) {
         // Format_RGB32 rows are whole 32-bit pixels with no padding, as the window reads them.
         const QImage banner = mindwell::PaintBanner(ratio);
         const QString path = folder.filePath(mindwell::BannerFileName(ratio));
-        const QString png = folder.filePath("banner.png");
+        const QString png = folder.filePath(QFileInfo(path).completeBaseName() + ".png");
         if (!WritePixels(banner, path)) {
             QTextStream(stderr) << "mindwell-banner: cannot write " << path << "\n";
             return 1;
         }
-        if (ratio == 1 && !banner.save(png, "PNG")) {
+        if (!banner.save(png, "PNG")) {
             QTextStream(stderr) << "mindwell-banner: cannot write " << png << "\n";
             return 1;
         }

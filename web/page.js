@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's input sequence in the page: the banner, the population list, the law-level list
 // and the report, with a link for every report. Each report is the core's, shown as it comes.
+// Below it, the list's part (list.js); the address says which of the two shows a roll.
 import { fragmentFor, readFragment } from "./address.js";
 import { freshSeed, loadCore } from "./core.js";
 import { LAW_LEVELS, POPULATION_DIGITS } from "./inputs.js";
+import { keepUpToDate } from "./new_version.js";
+import { clearList, followList, setListPartEnabled, setUpList } from "./list.js";
 import { download } from "./report_file.js";
+import { headingFor, reportArticle } from "./sheet.js";
 
 const byId = (id) => document.getElementById(id);
 const picture1 = byId("Picture1");
@@ -22,7 +26,7 @@ const command3 = byId("Command3");
 const command4 = byId("Command4");
 const copyLink = byId("CopyLink");
 const message = byId("Message");
-const printout = byId("Printout");
+const sheet = byId("Sheet");
 
 // The inputs of the report shown, or null while none is.
 let shown = null;
@@ -46,7 +50,21 @@ function setText(text) {
   text1.value = text;
   text1.setSelectionRange(0, 0);
   text1.scrollTop = 0;
-  printout.textContent = `\n${text}`;
+}
+
+// The link that shows this report again.
+function linkFor(inputs) {
+  return new URL(fragmentFor(inputs), location.href).href;
+}
+
+// The sheet for the table holds the report shown, as the text box has it, or nothing.
+function setSheet() {
+  if (shown === null) {
+    sheet.replaceChildren();
+    return;
+  }
+  const heading = headingFor(shown);
+  sheet.replaceChildren(reportArticle({ heading, link: linkFor(shown), text: text1.value }, "h2"));
 }
 
 function say(text) {
@@ -66,6 +84,7 @@ function showStart() {
   label3.textContent = "World Psionic Institutes Details";
   setText("Text1");
   setReportButtonsEnabled(false);
+  setSheet();
 }
 
 function uncover() {
@@ -78,6 +97,7 @@ function inputUwp() {
   say("");
   uncover();
   shown = null;
+  setSheet();
   fillList(list1, []);
   fillList(list2, []);
   setReportButtonsEnabled(false);
@@ -98,7 +118,8 @@ function choosePopulation(digit) {
   list2.focus();
 }
 
-// Shows the report of these inputs and seed, with the lists showing the two choices.
+// Shows the report of these inputs and seed, with the lists showing the two choices (as the
+// core has them, whatever form the link gave).
 function showReport(core, inputs) {
   const result = core.roll(inputs.population, inputs.law, inputs.seed);
   uncover();
@@ -110,12 +131,14 @@ function showReport(core, inputs) {
   setText(result.report);
   setReportButtonsEnabled(true);
   shown = inputs;
+  setSheet();
+  clearList();
 }
 
 // A new report with a fresh seed, in a history entry of its own, so that Back brings back the
 // report before it.
-async function rollAnew(population, law) {
-  const inputs = { population, law, seed: freshSeed() };
+async function rollAnew(chosen) {
+  const inputs = { ...chosen, seed: freshSeed() };
   showReport(await loadCore(), inputs);
   history.pushState(inputs, "", fragmentFor(inputs));
   say("");
@@ -124,29 +147,35 @@ async function rollAnew(population, law) {
 async function chooseLaw(law) {
   fillList(list2, [law]);
   setListEnabled(label2, list2, false);
-  await rollAnew(populationDigit, law);
+  await rollAnew({ population: populationDigit, law });
   text1.focus();
 }
 
 // What the address asks for: a report, the start, or the start with a message saying why not.
 async function followAddress() {
   const core = await loadCore();
-  const wanted = readFragment(location.hash, core.isSeed, core.withBidiControlsShown);
+  const wanted = readFragment(location.hash, core);
   if (wanted.kind === "report") {
     showReport(core, wanted);
     say("");
     return;
   }
   showStart();
+  if (wanted.kind === "list") {
+    say((await followList(core, wanted, history.state)) ?? "");
+    return;
+  }
+  clearList();
   say(wanted.kind === "bad" ? wanted.message : "");
 }
 
 async function copyAddress() {
+  const link = linkFor(shown);
   try {
-    await navigator.clipboard.writeText(location.href);
+    await navigator.clipboard.writeText(link);
     say("The link to this report is copied.");
   } catch {
-    say(`The link could not be copied; it is this page's address: ${location.href}`);
+    say(`The link could not be copied; it is: ${link}`);
   }
 }
 
@@ -171,22 +200,27 @@ function onChoice(list, choose) {
 onChoice(list1, (digit) => { if (list1.options.length > 1) choosePopulation(digit); });
 onChoice(list2, (law) => { if (list2.options.length > 1) chooseLaw(law); });
 command1.addEventListener("click", inputUwp);
-command2.addEventListener("click", () => rollAnew(shown.population, shown.law));
+command2.addEventListener("click", () => rollAnew(shown));
 command3.addEventListener("click", () => download(text1.value, "mindwell-report.txt"));
 command4.addEventListener("click", () => window.print());
 copyLink.addEventListener("click", copyAddress);
-text1.addEventListener("input", () => { printout.textContent = `\n${text1.value}`; });
+text1.addEventListener("input", setSheet);
 window.addEventListener("popstate", followAddress);
+// A roll of the list takes the place of the window's report.
+setUpList(() => {
+  if (shown !== null) showStart();
+  say("");
+});
 
 // Busy, with "Input UWP" disabled, until the core is in and the address is read: a start made
 // earlier would be undone by the start state.
 followAddress().then(
   () => {
     command1.disabled = false;
+    setListPartEnabled(true);
     document.querySelector("main").setAttribute("aria-busy", "false");
   },
   () => say("Mindwell could not load its core; reload the page to try again."),
 );
 
-// Offline use once opened; without a service worker (an insecure origin) the page still works.
-navigator.serviceWorker?.register("sw.js").catch(() => {});
+keepUpToDate(byId("Update"), byId("Reload"));

@@ -7,7 +7,12 @@ export function savedBytes(text) {
 }
 
 export function download(text, fileName) {
-  const url = URL.createObjectURL(new Blob([savedBytes(text)], { type: "text/plain" }));
+  downloadBytes(savedBytes(text), fileName);
+}
+
+// The bytes as a file the browser saves.
+export function downloadBytes(bytes, fileName) {
+  const url = URL.createObjectURL(new Blob([bytes], { type: "text/plain" }));
   const link = document.createElement("a");
   link.href = url;
   link.download = fileName;

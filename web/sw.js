@@ -1,40 +1,87 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keeps the page's few files, so that it opens and rolls offline once it has been opened. Each
-// request goes to the network first, so that a new version is seen at once, and to the cache
-// when the network fails.
-const CACHE = "mindwell";
-const FILES = [
-  "./", "index.html", "style.css", "page.js", "core.js", "address.js", "inputs.js",
-  "report_file.js", "mindwell_core.js", "mindwell_core.wasm", "banner.png", "icon.svg",
-  "icon-192.png", "icon-512.png", "manifest.webmanifest",
-];
+// Keeps one version of the page whole, so that it opens at once and offline once it has been
+// opened, and a new version never mixes with the old. The page's files come from this copy
+// without asking the network; the browser looks for a new version of this worker in the
+// background, and the new worker fetches all of its version's files, each checked against its
+// hash, before it serves any of them.
 
-// The files the page has just loaded are taken from the browser's HTTP cache, not fetched again.
+// This version's name and its files with their SHA-256, written here by web/make_version.py.
+const VERSION = { name: "unbuilt", files: {} };
+const CACHE = `mindwell-${VERSION.name}`;
+const PAGE = new URL("./", self.location).href;
+// The banner at three densities, of which a browser shows one, and the app's icons.
+const PICTURE = /\.png$/;
+
+function hex(buffer) {
+  return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, "0")).join("");
+}
+
+// The file as this version has it. The page is revalidated with the server; a file named by its
+// hash is taken from the browser's HTTP cache whenever it is there, even where the server asked
+// for revalidation, as the hash check makes that safe. Either is fetched once more past that
+// cache when what came is not this version's: a server comparing only dates answers "not
+// modified" for a new page deployed with its old date.
+async function fetchChecked(file, sha256, modes = [file === "./" ? "no-cache" : "force-cache", "reload"]) {
+  for (const cache of modes) {
+    const response = await fetch(file, { cache, mode: "same-origin" });
+    const body = await response.clone().arrayBuffer();
+    if (response.ok && hex(await crypto.subtle.digest("SHA-256", body)) === sha256) return response;
+  }
+  throw new Error(`${file} is not the one of version ${VERSION.name}`);
+}
+
+// Every file the page needs to work, all of them or none; of the pictures, those the browser
+// holds already (the banner it chose), the others once they are first shown.
+async function keepVersion() {
+  const files = Object.entries(VERSION.files);
+  const needed = files.filter(([file]) => !PICTURE.test(file));
+  const pictures = files.filter(([file]) => PICTURE.test(file));
+  const responses = await Promise.all([
+    ...needed.map(([file, sha256]) => fetchChecked(file, sha256)),
+    ...pictures.map(([file, sha256]) => fetchChecked(file, sha256, ["only-if-cached"]).catch(() => null)),
+  ]);
+  const cache = await caches.open(CACHE);
+  await Promise.all([...needed, ...pictures].map(([file], i) => responses[i] && cache.put(file, responses[i])));
+}
+
+// Installed only once every file is kept. A new version then waits until no page of the old one
+// is open, or until a page's "Reload" asks it to take over: a page still loading gets all of its
+// files from the old version.
 self.addEventListener("install", (event) => {
-  const requests = FILES.map((file) => new Request(file, { cache: "force-cache" }));
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(requests)).then(() => self.skipWaiting()));
+  event.waitUntil(keepVersion());
+});
+
+self.addEventListener("message", (event) => {
+  if (event.data === "take over") self.skipWaiting();
 });
 
 self.addEventListener("activate", (event) => {
-  event.waitUntil(self.clients.claim());
+  event.waitUntil((async () => {
+    for (const name of await caches.keys()) {
+      if (name !== CACHE && name.startsWith("mindwell")) await caches.delete(name);
+    }
+    await self.clients.claim();
+  })());
 });
 
-async function networkFirst(request) {
-  const cache = await caches.open(CACHE);
-  try {
-    const response = await fetch(request);
-    if (response.ok) await cache.put(request, response.clone());
-    return response;
-  } catch (error) {
-    const kept = await cache.match(request, { ignoreSearch: true });
-    if (kept) return kept;
-    throw error;
+async function fromVersion(request) {
+  const url = new URL(request.url);
+  url.search = "";
+  url.hash = "";
+  const isPage = request.mode === "navigate" && (url.href === PAGE || url.href === `${PAGE}index.html`);
+  const kept = await caches.match(isPage ? PAGE : request, { cacheName: CACHE });
+  if (kept) return kept;
+  const response = await fetch(request);
+  const file = url.pathname.slice(new URL(PAGE).pathname.length);
+  if (response.ok && PICTURE.test(file) && file in VERSION.files) {
+    await (await caches.open(CACHE)).put(file, response.clone());
   }
+  return response;
 }
 
 self.addEventListener("fetch", (event) => {
   const url = new URL(event.request.url);
   if (event.request.method !== "GET" || url.origin !== self.location.origin) return;
-  event.respondWith(networkFirst(event.request));
+  event.respondWith(fromVersion(event.request));
 });

@@ -5,8 +5,8 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import { launchBrowser, watchedPage } from "./support/browser.js";
-import { servePage } from "./support/server.js";
-import { PAGE_DIR, asShown, cliReport, seedOf, waitForReport } from "./support/page_state.js";
+import { hangingServer, servePage } from "./support/server.js";
+import { PAGE_DIR, asShown, cliReport, fragmentOf, seedOf, waitForReport } from "./support/page_state.js";
 
 let browser;
 
@@ -59,4 +59,26 @@ test("after one visit it loads and rolls offline", async () => {
   assert.equal(await page.inputValue("#Text1"), asShown(cliReport("7", "A+", seedOf(page))));
   await context.close();
   assert.deepEqual(problems, []);
+});
+
+test("after one visit it is ready within 2 s on a network that takes connections and never answers", async () => {
+  const server = await servePage(PAGE_DIR);
+  const first = await firstVisit(server);
+  await first.page.close();
+  const { port } = new URL(server.url);
+  await server.close();
+  const hanging = await hangingServer(Number(port));
+  const { context } = first;
+  const { page, problems } = await watchedPage(context);
+  try {
+    const fragment = fragmentOf("3", "6", "99");
+    const start = Date.now();
+    await page.goto(server.url + fragment, { waitUntil: "commit", timeout: 2000 });
+    await page.waitForSelector('main[aria-busy="false"]', { timeout: Math.max(1, 2000 - (Date.now() - start)) });
+    assert.equal(await page.inputValue("#Text1"), asShown(cliReport("3", "6", "99")));
+  } finally {
+    await context.close();
+    await hanging.close();
+  }
+  assert.deepEqual([...first.problems, ...problems], []);
 });

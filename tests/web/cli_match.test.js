@@ -7,7 +7,7 @@ import { after, before, test } from "node:test";
 
 import { launchBrowser, watchedPage } from "./support/browser.js";
 import { servePage } from "./support/server.js";
-import { PAGE_DIR, cliReport, fragmentOf } from "./support/page_state.js";
+import { PAGE_DIR, builtName, cliReport, fragmentOf } from "./support/page_state.js";
 
 const POPULATIONS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "A"];
 const LAWS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "A+"];
@@ -47,10 +47,10 @@ test("the page's report equals mindwell-cli's for every population and law", asy
     await page.waitForFunction(() => document.getElementById("Text1").value !== "Text1");
     // The bytes Save Details would download, made by the page's own module; the download itself
     // is tested once in the page's tests, as a hundred of them in a row make Chromium drop some.
-    const saved = await page.evaluate(async () => {
-      const { savedBytes } = await import("./report_file.js");
+    const saved = await page.evaluate(async (module) => {
+      const { savedBytes } = await import(`./${module}`);
       return Array.from(savedBytes(document.getElementById("Text1").value));
-    });
+    }, builtName("report_file.js"));
     assert.deepEqual(Buffer.from(saved), Buffer.from(`${cliReport(population, law, seed)}\r\n`, "utf8"), name);
   }
   assert.deepEqual(problems, []);

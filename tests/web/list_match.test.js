@@ -13,7 +13,7 @@ import { after, before, test } from "node:test";
 
 import { launchBrowser, watchedPage } from "./support/browser.js";
 import { servePage } from "./support/server.js";
-import { CLI, PAGE_DIR } from "./support/page_state.js";
+import { CLI, PAGE_DIR, builtName } from "./support/page_state.js";
 
 const SAMPLES = resolve(dirname(fileURLToPath(import.meta.url)), "../lists/samples");
 const FILES = ["columns.txt", "tabs.txt", "listing-narrow.txt", "listing-wide.txt", "plain.txt"];
@@ -43,10 +43,10 @@ after(async () => {
 
 // Calls the core's function by name in the page, with these arguments.
 function core(name, ...args) {
-  return page.evaluate(async ([name, args]) => {
-    const { loadCore } = await import("./core.js");
+  return page.evaluate(async ([module, name, args]) => {
+    const { loadCore } = await import(`./${module}`);
     return (await loadCore())[name](...args);
-  }, [name, args]);
+  }, [builtName("core.js"), name, args]);
 }
 
 test("rollList gives the bytes mindwell-cli writes for every layout and seed", async () => {

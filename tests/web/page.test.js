@@ -11,9 +11,10 @@ import { join } from "node:path";
 import { after, afterEach, before, describe, test } from "node:test";
 
 import { launchBrowser, watchedPage } from "./support/browser.js";
+import { listFragment } from "./support/lists.js";
 import { servePage } from "./support/server.js";
 import {
-  PAGE_DIR, POPULATION, START, asShown, cliReport, fragmentOf, lawLevel, report, seedOf, state,
+  CLI, PAGE_DIR, POPULATION, START, asShown, cliReport, fragmentOf, lawLevel, report, seedOf, state,
   waitForReport,
 } from "./support/page_state.js";
 
@@ -54,7 +55,8 @@ async function open(fragment = "") {
 }
 
 async function axeViolations() {
-  if (!(await page.evaluate(() => "axe" in window))) await page.addScriptTag({ content: axeSource });
+  // Evaluated by the driver, as the page's own policy lets no script but its files run.
+  if (!(await page.evaluate(() => "axe" in window))) await page.evaluate(axeSource);
   const found = await page.evaluate(() => window.axe.run(document));
   return found.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
 }
@@ -174,7 +176,7 @@ describe("states and transitions", () => {
 
 test("a page whose core cannot be fetched says so, and Input UWP stays disabled", async () => {
   const broken = await browser.newContext({ serviceWorkers: "block" });
-  await broken.route("**/mindwell_core.wasm", (route) => route.abort());
+  await broken.route("**/mindwell_core.*.wasm", (route) => route.abort());
   const { page: brokenPage, problems: brokenProblems } = await watchedPage(broken);
   await brokenPage.goto(server.url);
   await brokenPage.waitForFunction(() => document.getElementById("Message").textContent !== "");
@@ -196,6 +198,30 @@ describe("links", () => {
       assert.deepEqual(await state(page), report(population, law, asShown(cliReport(population, law, seed))),
         `${population} ${law} ${seed}`);
       assert.deepEqual(await axeViolations(), []);
+    }
+  });
+
+  test("a link takes what the command line takes: population 0 to G, law 0 to A+ in any case, or a whole UWP", async () => {
+    // The link's fragment, the command line's arguments, and what the two lists show.
+    const cases = [
+      ["#population=0&law=0&seed=5", ["--population", "0", "--law", "0"], "0", "0"],
+      ["#population=g&law=c&seed=6", ["--population", "g", "--law", "c"], "G", "A+"],
+      ["#population=b&law=a%2b&seed=7", ["--population", "b", "--law", "a+"], "B", "A+"],
+      ["#uwp=B867889-C&seed=42", ["--uwp", "B867889-C"], "8", "9"],
+      ["#uwp=X867A7G-5&seed=18446744073709551615", ["--uwp", "X867A7G-5"], "A", "A+"],
+    ];
+    for (const [fragment, args, population, law] of cases) {
+      await open(fragment);
+      await page.waitForFunction(() => document.getElementById("Text1").value.startsWith("PSIONIC"));
+      const seed = seedOf(page);
+      const expected = execFileSync(CLI, [...args, "--seed", seed]).toString("utf8");
+      assert.deepEqual(await state(page), report(population, law, asShown(expected)), fragment);
+      // Repeat UWP rolls the same world anew, keeping the link's form.
+      const before = page.url();
+      await page.click("#Command2");
+      await waitForReport(page, before);
+      assert.equal(new URL(page.url()).hash.startsWith("#uwp="), fragment.startsWith("#uwp="), fragment);
+      assert.equal(await page.inputValue("#Text1"), asShown(execFileSync(CLI, [...args, "--seed", seedOf(page)]).toString("utf8")));
     }
   });
 
@@ -231,10 +257,13 @@ describe("links", () => {
 
   test("a bad fragment gives a clear message and the start state", async () => {
     const cases = [
-      ["#population=0&law=1&seed=1", 'the population "0" is not one of 1 to 9 or A'],
-      ["#population=B&law=1&seed=1", 'the population "B" is not one of 1 to 9 or A'],
-      ["#population=7&law=A&seed=1", 'the law level "A" is not one of 1 to 9 or A+'],
-      ["#population=7&law=0&seed=1", 'the law level "0" is not one of 1 to 9 or A+'],
+      ["#population=H&law=1&seed=1", 'the population "H" is not one of 0 to 9 or A to G'],
+      ["#population=10&law=1&seed=1", 'the population "10" is not one of 0 to 9 or A to G'],
+      ["#population=7&law=X&seed=1", 'the law level "X" is not one of 0 to 9 or A+'],
+      ["#population=7&law=-1&seed=1", 'the law level "-1" is not one of 0 to 9 or A+'],
+      ["#uwp=B86788-C&seed=1", 'the UWP "B86788-C" is not accepted: '],
+      ["#uwp=B867889-C&population=8&law=9&seed=1", "it should name a population, a law level and a seed"],
+      ["#uwp=B867889-C&seed=x", 'the seed "x" is not a whole number'],
       ["#population=7&law=1&seed=18446744073709551616", 'the seed "18446744073709551616" is not a whole number from 0 to 18446744073709551615'],
       ["#population=7&law=1&seed=-1", 'the seed "-1" is not a whole number'],
       ["#population=7&law=1&seed=1.5", 'the seed "1.5" is not a whole number'],
@@ -277,7 +306,7 @@ describe("saving and printing", () => {
     assert.deepEqual(await state(page), { ...report("9", "2", "Größe: ½\nλ ✓\n") });
   });
 
-  test("Print Details prints the text alone, in a monospace font, after one empty line", async () => {
+  test("Print Details prints the sheet: the report headed by what it is for and its link, at 10 pt, within margins", async () => {
     await open();
     const seed = await rollByClicks("4", "A+");
     await page.evaluate(() => { window.printed = 0; window.print = () => { window.printed += 1; }; });
@@ -288,21 +317,34 @@ describe("saving and printing", () => {
     const pdf = join(scratch, "print.pdf");
     writeFileSync(pdf, await page.pdf({ format: "A4" }));
     const text = execFileSync("pdftotext", ["-layout", pdf, "-"]).toString("utf8");
-    const expected = cliReport("4", "A+", seed).split("\r\n").filter((line) => line !== "");
+    const expected = [`Population 4, law A+, seed ${seed}`, `${server.url}#population=4&law=A%2B&seed=${seed}`,
+      ...cliReport("4", "A+", seed).split("\r\n").filter((line) => line !== "")];
     const printed = text.split("\n").map((line) => line.trim()).filter((line) => line !== "");
-    assert.deepEqual(printed.filter((line) => line !== "\f"), expected);
-    for (const control of ["Input UWP", "Repeat UWP", "Save Details", "Print Details", "Copy link", "UWP Population", "Written By"]) {
+    assert.deepEqual(printed, expected);
+    for (const control of ["Input UWP", "Repeat UWP", "Save Details", "Print Details", "Copy link", "UWP Population", "Written By", "Roll all"]) {
       assert.ok(!text.includes(control), control);
     }
     const fonts = execFileSync("pdffonts", [pdf]).toString("utf8").split("\n").slice(2).filter(Boolean);
-    assert.ok(fonts.length > 0 && fonts.every((line) => /mono|courier/i.test(line)), fonts.join("\n"));
-    // 8 point type: the words' boxes (pdftotext -bbox) are about 8 points high.
-    const heights = [...execFileSync("pdftotext", ["-bbox", pdf, "-"]).toString("utf8")
-      .matchAll(/yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)"/g)].map((m) => Number(m[2]) - Number(m[1]));
-    assert.ok(heights.length > 0 && heights.every((h) => h > 7 && h < 10), heights.join(" "));
-    // The first line stands one line (8 points or more) below the top of the page.
-    const firstTop = Number(execFileSync("pdftotext", ["-bbox", "-l", "1", pdf, "-"]).toString("utf8").match(/<word xMin="[\d.]+" yMin="([\d.]+)"/)[1]);
-    assert.ok(firstTop >= 8 && firstTop < 16, `the first line's top is ${firstTop} pt down`);
+    assert.ok(fonts.some((line) => /mono|courier/i.test(line)), fonts.join("\n"));
+    // 10 point type or more: the words' boxes (pdftotext -bbox) are at least about 10 points high;
+    // every word stands within the page's margins (A4 is 595 by 842 points; 15 mm is 42.5).
+    const boxes = [...execFileSync("pdftotext", ["-bbox", pdf, "-"]).toString("utf8")
+      .matchAll(/xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)"/g)].map((m) => m.slice(1).map(Number));
+    assert.ok(boxes.length > 0);
+    for (const [xMin, yMin, xMax, yMax] of boxes) {
+      assert.ok(yMax - yMin >= 9.5, `a word ${yMax - yMin} points high`);
+      assert.ok(xMin >= 42 && yMin >= 42 && xMax <= 553 && yMax <= 800, `a word at ${xMin} ${yMin} ${xMax} ${yMax}`);
+    }
+  });
+
+  test("printing before any report shows prints nothing, not the placeholder or the instructions", async () => {
+    await open();
+    const pdf = join(scratch, "empty.pdf");
+    for (const step of [async () => {}, () => page.click("#Command1"), () => choose("List1", "6")]) {
+      await step();
+      writeFileSync(pdf, await page.pdf({ format: "A4" }));
+      assert.equal(execFileSync("pdftotext", [pdf, "-"]).toString("utf8").replace(/[\s\f]/g, ""), "");
+    }
   });
 });
 
@@ -333,6 +375,17 @@ describe("on a phone", () => {
       assert.ok(height >= 44, `${id} is ${height} px high`);
     }
     assert.ok(layout.textSize >= 12);
+    assert.deepEqual(await axeViolations(), []);
+
+    // A list's roll fits the screen too, its buttons large enough to tap.
+    await open(listFragment("Hex\tName\tUWP\n0101\tKestrel Landing\tC430698-9\n0304\t\tX867A75-5\n", "42"));
+    await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
+    const list = await page.evaluate(() => ({
+      scrollWidth: document.scrollingElement.scrollWidth,
+      buttons: [...document.querySelectorAll(".list-buttons button")].map((button) => button.getBoundingClientRect().height),
+    }));
+    assert.ok(list.scrollWidth <= 360, `the page is ${list.scrollWidth} px wide`);
+    assert.ok(list.buttons.every((height) => height >= 44), list.buttons.join(" "));
     assert.deepEqual(await axeViolations(), []);
   });
 });

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page shows, read the way a user sees it, to compare with the window's states.
 import { execFileSync } from "node:child_process";
+import { readdirSync } from "node:fs";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -9,6 +10,17 @@ const here = dirname(fileURLToPath(import.meta.url));
 // The built page (scripts/web.sh) and mindwell-cli, given by the test command.
 export const PAGE_DIR = resolve(here, "../../..", process.env.MINDWELL_PAGE ?? "build-web/web");
 export const CLI = process.env.MINDWELL_CLI;
+
+// The name a file of the page has in the built folder, where it is named by its content's hash:
+// "report_file.js" is served as report_file.0123456789.js.
+export function builtName(name, folder = PAGE_DIR) {
+  const dot = name.lastIndexOf(".");
+  const [stem, suffix] = [name.slice(0, dot), name.slice(dot)];
+  const found = readdirSync(folder).filter((file) => file.startsWith(`${stem}.`) &&
+    file.endsWith(suffix) && /^[0-9a-f]{10}$/.test(file.slice(stem.length + 1, -suffix.length)));
+  if (found.length !== 1) throw new Error(`${folder} has ${found.length} files named like ${name}`);
+  return found[0];
+}
 
 // The report mindwell-cli prints for these inputs and seed: its bytes as a string.
 export function cliReport(population, law, seed) {

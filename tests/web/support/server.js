@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built page served over HTTP on a free port of the loopback, as a static host would serve
 // it: WebAssembly is not fetched from file:// addresses.
+import { spawn } from "node:child_process";
 import { createServer } from "node:http";
+import { createServer as createNetServer } from "node:net";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
 
@@ -43,6 +45,54 @@ export async function servePage(folder) {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     bytesSent: () => sent,
+    close: () => new Promise((resolve) => {
+      for (const socket of sockets) socket.destroy();
+      server.close(resolve);
+    }),
+  };
+}
+
+// A free port of the loopback, for a server started in another process.
+export async function freePort() {
+  const probe = createNetServer();
+  await new Promise((resolve) => probe.listen(0, "127.0.0.1", resolve));
+  const { port } = probe.address();
+  await new Promise((resolve) => probe.close(resolve));
+  return port;
+}
+
+// A server run by another program (python3 ...) on this port, answering once it is up; resolves
+// to {url, close()}.
+export async function runServer(program, args, port) {
+  const child = spawn(program, args, { stdio: "ignore" });
+  const url = `http://127.0.0.1:${port}/`;
+  for (let tries = 0; ; tries += 1) {
+    try {
+      await fetch(url, { method: "HEAD" });
+      break;
+    } catch (error) {
+      if (tries === 100 || child.exitCode !== null) throw error;
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  }
+  return {
+    url,
+    close: () => new Promise((resolve) => {
+      child.once("exit", resolve);
+      child.kill();
+    }),
+  };
+}
+
+// A server that takes every connection on this port and never answers: a network that hangs.
+export async function hangingServer(port) {
+  const sockets = new Set();
+  const server = createNetServer((socket) => {
+    sockets.add(socket);
+    socket.on("close", () => sockets.delete(socket));
+  });
+  await new Promise((resolve) => server.listen(port, "127.0.0.1", resolve));
+  return {
     close: () => new Promise((resolve) => {
       for (const socket of sockets) socket.destroy();
       server.close(resolve);

@@ -1,0 +1,251 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The list's part of the page: every format the reader knows, opened or pasted, rolled to the
+// same bytes as `mindwell-cli --worlds FILE --seed S`; its links, fresh and broken; its history.
+import assert from "node:assert/strict";
+import { execFileSync, spawnSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, afterEach, before, describe, test } from "node:test";
+
+import { launchBrowser, watchedPage } from "./support/browser.js";
+import { SAMPLES, listFragment, sectorList } from "./support/lists.js";
+import { servePage } from "./support/server.js";
+import { CLI, PAGE_DIR } from "./support/page_state.js";
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+let server;
+let browser;
+let context;
+let page;
+let problems;
+let scratch;
+
+before(async () => {
+  server = await servePage(PAGE_DIR);
+  browser = await launchBrowser();
+  scratch = mkdtempSync(join(tmpdir(), "mindwell-list-"));
+  for (const { file, bytes } of SAMPLES) writeFileSync(join(scratch, file), bytes);
+  context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+  ({ page, problems } = await watchedPage(context));
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+afterEach(() => {
+  assert.deepEqual(problems.splice(0), []);
+});
+
+// What mindwell-cli writes for this list file and seed: standard output's bytes and the bad
+// lines' messages, each without the file's folder.
+function cliList(path, seed, format = "text") {
+  const run = spawnSync(CLI, ["--worlds", path, "--seed", seed, "--format", format]);
+  const messages = run.stderr.toString("utf8").split("\n").filter((line) => line !== "")
+    .map((line) => line.replace(`${scratch}/`, ""));
+  return { stdout: run.stdout, messages };
+}
+
+function cliReports(path, seed) {
+  return cliList(path, seed, "json").stdout.toString("utf8").split("\n").filter((line) => line !== "")
+    .map((line) => JSON.parse(line).report);
+}
+
+async function openAt(onPage, url) {
+  await onPage.goto("about:blank");
+  await onPage.goto(url);
+  await onPage.waitForSelector('main[aria-busy="false"]');
+}
+
+// Waits until a roll whose address differs from `previousUrl` is shown.
+async function waitForRoll(onPage, previousUrl) {
+  await onPage.waitForFunction((url) => location.href !== url && location.hash.startsWith("#list="), previousUrl);
+  await onPage.waitForFunction(() => !document.getElementById("ListResult").hidden);
+}
+
+async function rollAll(button = "#RollAll") {
+  const previous = page.url();
+  await page.click(button);
+  await waitForRoll(page, previous);
+  return new URL(page.url()).hash.match(/seed=(\d+)$/)[1];
+}
+
+async function openFile(file) {
+  await page.setInputFiles("#ListFile", join(scratch, file));
+  await page.waitForFunction((name) => document.getElementById("ListMessage").textContent.includes(name), file);
+}
+
+// The roll as the page shows it.
+function shownRoll(onPage) {
+  return onPage.evaluate(() => {
+    const texts = (selector) => [...document.querySelectorAll(selector)].map((element) => element.textContent);
+    return {
+      caption: document.getElementById("OverviewCaption").textContent,
+      rows: [...document.querySelectorAll("#OverviewRows tr")].map((row) => [...row.cells].map((cell) => cell.textContent)),
+      headings: texts("#ListReports h3"),
+      reports: texts("#ListReports pre"),
+      badLines: texts("#BadLines li"),
+    };
+  });
+}
+
+async function saveAll(onPage) {
+  const [saved] = await Promise.all([onPage.waitForEvent("download"), onPage.click("#SaveAll")]);
+  return readFileSync(await saved.path());
+}
+
+async function axeViolations() {
+  // Evaluated by the driver, as the page's own policy lets no script but its files run.
+  if (!(await page.evaluate(() => "axe" in window))) await page.evaluate(axeSource);
+  const found = await page.evaluate(() => window.axe.run(document));
+  return found.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+}
+
+describe("byte identity with mindwell-cli", () => {
+  for (const { file } of SAMPLES) {
+    test(`${file}: Save all, the reports and the bad lines, here and from the copied link in a fresh page`, async () => {
+      await openAt(page, server.url);
+      await openFile(file);
+      const seed = await rollAll();
+      const path = join(scratch, file);
+      const cli = cliList(path, seed);
+      assert.deepEqual(await saveAll(page), cli.stdout);
+      const shown = await shownRoll(page);
+      assert.deepEqual(shown.reports, cliReports(path, seed));
+      assert.deepEqual(shown.badLines, cli.messages);
+      assert.equal(shown.rows.length, shown.reports.length);
+      assert.deepEqual(await axeViolations(), []);
+
+      await page.click("#CopyListLink");
+      const link = await page.evaluate(() => navigator.clipboard.readText());
+      assert.equal(link, page.url());
+      const fresh = await browser.newContext();
+      const { page: freshPage, problems: freshProblems } = await watchedPage(fresh);
+      await openAt(freshPage, link);
+      await freshPage.waitForFunction(() => !document.getElementById("ListResult").hidden);
+      assert.deepEqual(await saveAll(freshPage), cli.stdout);
+      const reopened = await shownRoll(freshPage);
+      assert.deepEqual({ ...reopened, badLines: [] }, { ...shown, badLines: [] });
+      await fresh.close();
+      assert.deepEqual(freshProblems, []);
+    });
+  }
+
+  test("a pasted list, and one typed UWP as a list of one, roll as the same text in a file does", async () => {
+    const plain = SAMPLES.find(({ file }) => file === "plain.txt").bytes.toString("utf8");
+    const cases = [[plain, "plain.txt"], ["B867889-C", "one.txt"]];
+    for (const [text, file] of cases) {
+      writeFileSync(join(scratch, file), text);
+      await openAt(page, server.url);
+      await page.fill("#ListText", text);
+      const seed = await rollAll();
+      const cli = cliList(join(scratch, file), seed);
+      assert.deepEqual(await saveAll(page), cli.stdout, file);
+      assert.deepEqual((await shownRoll(page)).badLines, cli.messages.map((line) => line.replace(file, "list")));
+    }
+  });
+});
+
+test("outside text is shown as text: a name holding markup makes no element", async () => {
+  await openAt(page, server.url);
+  await page.fill("#ListText", "<i>Vesper</i> Hollow D768555-7\n");
+  await rollAll();
+  const { rows, headings } = await shownRoll(page);
+  assert.equal(rows[0][1], "<i>Vesper</i> Hollow");
+  assert.match(headings[0], /^<i>Vesper<\/i> Hollow, UWP D768555-7/);
+  assert.equal(await page.evaluate(() => document.querySelector("#ListPart i")), null);
+});
+
+test("Repeat all rolls anew with a new seed; Back brings the roll before it back", async () => {
+  await openAt(page, server.url);
+  await openFile("columns.txt");
+  const first = await rollAll();
+  const firstRoll = await shownRoll(page);
+  const firstUrl = page.url();
+  const second = await rollAll("#RepeatAll");
+  assert.notEqual(second, first);
+  assert.deepEqual(await saveAll(page), cliList(join(scratch, "columns.txt"), second).stdout);
+  await page.goBack();
+  await page.waitForFunction((url) => location.href === url, firstUrl);
+  await page.waitForFunction((caption) => document.getElementById("OverviewCaption").textContent === caption, firstRoll.caption);
+  assert.deepEqual(await shownRoll(page), firstRoll);
+  assert.deepEqual(await saveAll(page), cliList(join(scratch, "columns.txt"), first).stdout);
+});
+
+test("a whole sector's link opens with every world", async () => {
+  const text = sectorList();
+  writeFileSync(join(scratch, "sector.txt"), text);
+  await openAt(page, server.url);
+  await page.fill("#ListText", text);
+  const seed = await rollAll();
+  const link = page.url();
+  await openAt(page, link);
+  await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
+  assert.deepEqual(await saveAll(page), cliList(join(scratch, "sector.txt"), seed).stdout);
+  // Far below the million characters Firefox keeps of an address, and Chromium's two million.
+  assert.ok(link.length < 100_000, `the link is ${link.length} characters long`);
+});
+
+test("a bad or cut-short list link gives a clear message and shows no roll", async () => {
+  const good = listFragment("Hex\tName\tUWP\n0101\tKestrel Landing\tC430698-9\n", "7");
+  const packed = good.match(/^#list=([^&]*)/)[1];
+  const damaged = "This link shows no list: its packed worlds are cut short or damaged.";
+  const cases = [
+    [`#list=${packed.slice(0, -6)}&seed=7`, damaged],
+    [`#list=${packed.slice(0, 5)}&seed=7`, damaged],
+    ["#list=!!!&seed=7", damaged],
+    ["#list=&seed=7", damaged],
+    [listFragment("Name UWP\nKestrel Landing C430698-9\n", "7"), damaged],
+    [`#list=${packed}&seed=x`, 'This link shows no list: the seed "x" is not a whole number'],
+    [`#list=${packed}`, "This link shows no list: it should hold a packed list and a seed"],
+    [`#list=${"A".repeat(200_001)}&seed=7`, "This link shows no list: its address is too long"],
+  ];
+  for (const [fragment, why] of cases) {
+    await openAt(page, server.url + fragment);
+    await page.waitForFunction(() => document.getElementById("Message").textContent !== "");
+    const name = fragment.slice(0, 60);
+    assert.ok((await page.textContent("#Message")).startsWith(why), name);
+    assert.ok(await page.evaluate(() => document.getElementById("ListResult").hidden), name);
+    assert.ok(await page.isDisabled("#SaveAll"), name);
+  }
+  assert.deepEqual(await axeViolations(), []);
+  // The good link itself shows its roll.
+  await openAt(page, server.url + good);
+  await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
+  assert.equal((await shownRoll(page)).rows[0][1], "Kestrel Landing");
+});
+
+test("Print all: a sheet of 12 reports, each headed and whole on one page, several a page, the credits once", async () => {
+  const lines = sectorList().split("\n");
+  const text = `${[...lines.slice(0, 14)].join("\n")}\n`;
+  writeFileSync(join(scratch, "twelve.txt"), text);
+  await openAt(page, server.url);
+  await openFile("twelve.txt");
+  const seed = await rollAll();
+  await page.evaluate(() => { window.printed = 0; window.print = () => { window.printed += 1; }; });
+  await page.click("#PrintAll");
+  assert.equal(await page.evaluate(() => window.printed), 1);
+
+  const { headings } = await shownRoll(page);
+  const links = await page.evaluate(() => [...document.querySelectorAll("#ListReports .sheet-link")].map((p) => p.textContent));
+  const bodies = cliReports(join(scratch, "twelve.txt"), seed)
+    .map((report) => report.split("\r\nCreated using ")[0].split("\r\n").filter((line) => line !== ""));
+  assert.equal(bodies.length, 12);
+  const pdf = join(scratch, "list.pdf");
+  writeFileSync(pdf, await page.pdf({ format: "A4" }));
+  // Each page's lines joined by spaces, so that a heading wrapped at a space reads as one line.
+  const pages = execFileSync("pdftotext", ["-layout", pdf, "-"]).toString("utf8").split("\f")
+    .map((sheet) => sheet.split("\n").map((line) => line.trim()).filter((line) => line !== "").join(" "))
+    .filter((sheet) => sheet !== "");
+  bodies.forEach((body, index) => {
+    const whole = [headings[index], links[index], ...body].join(" ");
+    assert.equal(pages.filter((sheet) => sheet.includes(whole)).length, 1, headings[index]);
+  });
+  assert.ok(pages.length < 12, `${pages.length} pages`);
+  assert.equal(pages.join(" ").split("Created using").length, 2);
+});
