@@ -5,9 +5,8 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { launchBrowser, watchedPage } from "./support/browser.js";
-import { servePage } from "./support/server.js";
-import { PAGE_DIR, builtName, cliReport, fragmentOf } from "./support/page_state.js";
+import { openServedPage } from "./support/browser.js";
+import { builtName, cliReport, fragmentOf } from "./support/page_state.js";
 
 const POPULATIONS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "A"];
 const LAWS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "A+"];
@@ -19,22 +18,14 @@ const CASES = POPULATIONS.flatMap((population, p) => LAWS.map((law, l) => {
   return { population, law, seed: ((MAX_SEED * index) / 99n).toString() };
 }));
 
-let server;
-let browser;
 let page;
 let problems;
+let close;
 
 before(async () => {
-  server = await servePage(PAGE_DIR);
-  browser = await launchBrowser();
-  ({ page, problems } = await watchedPage(await browser.newContext()));
-  await page.goto(server.url);
-  await page.waitForSelector('main[aria-busy="false"]');
+  ({ page, problems, close } = await openServedPage());
 });
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+after(() => close());
 
 test("the page's report equals mindwell-cli's for every population and law", async () => {
   assert.equal(CASES.at(-1).seed, MAX_SEED.toString());

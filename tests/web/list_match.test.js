@@ -11,9 +11,8 @@ import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, test } from "node:test";
 
-import { launchBrowser, watchedPage } from "./support/browser.js";
-import { servePage } from "./support/server.js";
-import { CLI, PAGE_DIR, builtName } from "./support/page_state.js";
+import { openServedPage } from "./support/browser.js";
+import { CLI, builtName } from "./support/page_state.js";
 
 const SAMPLES = resolve(dirname(fileURLToPath(import.meta.url)), "../lists/samples");
 const FILES = ["columns.txt", "tabs.txt", "listing-narrow.txt", "listing-wide.txt", "plain.txt"];
@@ -24,22 +23,14 @@ function cli(args) {
   return { out: result.stdout.toString("utf8"), err: result.stderr.toString("utf8") };
 }
 
-let server;
-let browser;
 let page;
 let problems;
+let close;
 
 before(async () => {
-  server = await servePage(PAGE_DIR);
-  browser = await launchBrowser();
-  ({ page, problems } = await watchedPage(await browser.newContext()));
-  await page.goto(server.url);
-  await page.waitForSelector('main[aria-busy="false"]');
+  ({ page, problems, close } = await openServedPage());
 });
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+after(() => close());
 
 // Calls the core's function by name in the page, with these arguments.
 function core(name, ...args) {

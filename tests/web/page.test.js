@@ -274,7 +274,7 @@ describe("links", () => {
       ["#population=7&law=1&seed=1&colour=red", "it should name a population, a law level and a seed"],
       ["#population=%E0%A4%A&law=1&seed=1", "it should name a population, a law level and a seed"],
       // Bidirectional controls, which would draw the rest of the message reversed, as escapes.
-      ["#population=%E2%80%AE7&law=1&seed=1", String.raw`the population "\u202E7" is not one of 1 to 9 or A`],
+      ["#population=%E2%80%AE7&law=1&seed=1", String.raw`the population "\u202E7" is not one of 0 to 9 or A to G`],
       ["#population=7&law=1&seed=%D8%9C%E2%80%8E%E2%80%8F%E2%80%AA%E2%80%AB%E2%80%AC%E2%80%AD%E2%80%AE%E2%81%A6%E2%81%A7%E2%81%A8%E2%81%A9",
         String.raw`the seed "\u061C\u200E\u200F\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069" is not a whole number`],
       ["#<script>alert(1)</script>", "it should name a population, a law level and a seed"],

@@ -4,6 +4,9 @@
 import { execFileSync } from "node:child_process";
 import { chromium } from "playwright-core";
 
+import { PAGE_DIR } from "./page_state.js";
+import { servePage } from "./server.js";
+
 // The network here is closed and the tests run as root: no sandbox, no background traffic.
 const ARGS = [
   "--no-sandbox", "--disable-gpu", "--disable-background-networking",
@@ -29,4 +32,19 @@ export async function watchedPage(context) {
     }
   });
   return { page, problems };
+}
+
+// The built page served and opened in a browser of its own, once its core is in; close() ends
+// both.
+export async function openServedPage() {
+  const server = await servePage(PAGE_DIR);
+  const browser = await launchBrowser();
+  const { page, problems } = await watchedPage(await browser.newContext());
+  await page.goto(server.url);
+  await page.waitForSelector('main[aria-busy="false"]');
+  const close = async () => {
+    await browser.close();
+    await server.close();
+  };
+  return { page, problems, close };
 }
