@@ -25,7 +25,12 @@ cppcheck --project="$build/compile_commands.json" -i "$build" --library=googlete
     --error-exitcode=1 --quiet
 
 echo "clang-tidy"
-# Only our translation units: generated Qt sources in the build folder are not ours to fix.
-run-clang-tidy-14 -p "$build" -quiet "^$(pwd)/(generation|report|lists|cli|ui|tests|bench)/" >"$build/clang-tidy.log" 2>&1 ||
+# The program's own sources and the tests' shared helpers, each file once however many targets
+# compile it. The test programs and benchmarks, whose test and Qt headers made clang-tidy take
+# five of the test command's twelve minutes, are left to the compiler's warnings, cppcheck and
+# the editor (clangd reads the same .clang-tidy files).
+mapfile -t tidied < <(git ls-files -- '*.cpp' | grep -E '^(generation|report|lists|cli|ui|tests/support)/')
+printf '%s\n' "${tidied[@]}" |
+    xargs -P "$(nproc)" -n 4 clang-tidy-14 -p "$build" -quiet >"$build/clang-tidy.log" 2>&1 ||
     { grep -E "error:|warning:" "$build/clang-tidy.log" | sort -u; exit 1; }
 echo "quality checks passed"

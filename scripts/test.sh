@@ -18,7 +18,8 @@ build_and_test() {
     ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
 }
 
-build_and_test build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# -O2 without debug information, which nothing here reads: a fifth less time to compile.
+build_and_test build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 scripts/test-package.sh build
 scripts/check-quality.sh build
 # The page in headless Chromium, its reports checked against the mindwell-cli just built.
