@@ -425,7 +425,8 @@ void PrintingTest::givesUpAtTheDeadline() {
     QFETCH(bool, withdrawn);
     FakePrintService service(behaviour);
     const ServiceAddress address(service.Address());
-    SystemPrinting printing(std::chrono::seconds(5));
+    // Long enough for lp to hand a job to a service on this machine, which takes milliseconds.
+    SystemPrinting printing(std::chrono::seconds(3));
     Form1Driver window(printing);
     window.Run("input,pop:6,law:1", kCommercialOnly);
 
