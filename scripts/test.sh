@@ -24,7 +24,9 @@ scripts/test-package.sh build
 scripts/check-quality.sh build
 # The page in headless Chromium, its reports checked against the mindwell-cli just built.
 scripts/test-web.sh build/cli/mindwell-cli
-# Line tables only, enough for the sanitizers' reports, at -O1, the level AddressSanitizer's
-# authors advise, which also builds faster than -O2.
-build_and_test build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
+# Line tables only, enough for the sanitizers' reports, and no optimisation: it builds in a third
+# less time than at -O1 and runs a few seconds longer, and AddressSanitizer sees every access as
+# written (the undefined-behaviour check of object sizes, which needs the optimiser, is the one
+# it leaves to AddressSanitizer).
+build_and_test build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -g1" \
     -DMINDWELL_SANITIZE=ON -DMINDWELL_BENCH=OFF
