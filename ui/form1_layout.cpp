@@ -122,8 +122,8 @@ void Form1::CreateControls() {
     Picture1 = Place<QLabel>(this, "Picture1", FromTwips(120, 120, 7695, 2295));
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setLineWidth(2);
-    // Opaque, so that the first frame paints nothing of the controls it covers: the window opens
-    // sooner, with no font loaded for them.
+    // Opaque, so that Qt paints nothing of the controls it covers until it is hidden: the first
+    // frame comes sooner.
     Picture1->setAutoFillBackground(true);
     Picture1->setAlignment(Qt::AlignCenter);
     // At the screen's density, so that it stays sharp on a scaled screen; the frame's inside is
