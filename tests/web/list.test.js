@@ -5,17 +5,15 @@
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, afterEach, before, describe, test } from "node:test";
 
+import { axeViolations } from "./support/axe.js";
 import { launchBrowser, watchedPage } from "./support/browser.js";
 import { SAMPLES, listFragment, sectorList } from "./support/lists.js";
 import { servePage } from "./support/server.js";
 import { CLI, PAGE_DIR } from "./support/page_state.js";
-
-const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
 let server;
 let browser;
@@ -99,12 +97,6 @@ async function saveAll(onPage) {
   return readFileSync(await saved.path());
 }
 
-async function axeViolations() {
-  // Evaluated by the driver, as the page's own policy lets no script but its files run.
-  if (!(await page.evaluate(() => "axe" in window))) await page.evaluate(axeSource);
-  const found = await page.evaluate(() => window.axe.run(document));
-  return found.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
-}
 
 describe("byte identity with mindwell-cli", () => {
   for (const { file } of SAMPLES) {
@@ -119,7 +111,7 @@ describe("byte identity with mindwell-cli", () => {
       assert.deepEqual(shown.reports, cliReports(path, seed));
       assert.deepEqual(shown.badLines, cli.messages);
       assert.equal(shown.rows.length, shown.reports.length);
-      assert.deepEqual(await axeViolations(), []);
+      assert.deepEqual(await axeViolations(page), []);
 
       await page.click("#CopyListLink");
       const link = await page.evaluate(() => navigator.clipboard.readText());
@@ -213,7 +205,7 @@ test("a bad or cut-short list link gives a clear message and shows no roll", asy
     assert.ok(await page.evaluate(() => document.getElementById("ListResult").hidden), name);
     assert.ok(await page.isDisabled("#SaveAll"), name);
   }
-  assert.deepEqual(await axeViolations(), []);
+  assert.deepEqual(await axeViolations(page), []);
   // The good link itself shows its roll.
   await openAt(page, server.url + good);
   await page.waitForFunction(() => !document.getElementById("ListResult").hidden);

@@ -4,15 +4,13 @@
 // population and law legible while greyed; the text box filling a desktop's window; the banner
 // sharp at 100 % and 200 %; and its content security policy in force.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import { createRequire } from "node:module";
 import { after, before, describe, test } from "node:test";
 
+import { axeViolations } from "./support/axe.js";
 import { launchBrowser, watchedPage } from "./support/browser.js";
 import { servePage } from "./support/server.js";
 import { PAGE_DIR, fragmentOf } from "./support/page_state.js";
 
-const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 // A report of two institutes, 40 lines, and one of four, 63 lines.
 const TWO_INSTITUTES = fragmentOf("A", "1", "7");
 const FOUR_INSTITUTES = fragmentOf("A", "5", "3");
@@ -38,12 +36,6 @@ async function opened(fragment, options = {}) {
   return { context, page, problems };
 }
 
-async function axeViolations(page) {
-  // Evaluated by the driver, as the page's own policy lets no script but its files run.
-  if (!(await page.evaluate(() => "axe" in window))) await page.evaluate(axeSource);
-  const found = await page.evaluate(() => window.axe.run(document));
-  return found.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
-}
 
 function layout(page) {
   return page.evaluate(() => [...document.querySelectorAll("main *")]

@@ -5,11 +5,11 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, afterEach, before, describe, test } from "node:test";
 
+import { axeViolations } from "./support/axe.js";
 import { launchBrowser, watchedPage } from "./support/browser.js";
 import { listFragment } from "./support/lists.js";
 import { servePage } from "./support/server.js";
@@ -17,8 +17,6 @@ import {
   CLI, PAGE_DIR, POPULATION, START, asShown, cliReport, fragmentOf, lawLevel, report, seedOf, state,
   waitForReport,
 } from "./support/page_state.js";
-
-const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
 let server;
 let browser;
@@ -54,12 +52,6 @@ async function open(fragment = "") {
   await page.waitForSelector('main[aria-busy="false"]');
 }
 
-async function axeViolations() {
-  // Evaluated by the driver, as the page's own policy lets no script but its files run.
-  if (!(await page.evaluate(() => "axe" in window))) await page.evaluate(axeSource);
-  const found = await page.evaluate(() => window.axe.run(document));
-  return found.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
-}
 
 async function choose(listId, item) {
   await page.click(`#${listId} option[value="${item}"]`);
@@ -84,22 +76,22 @@ describe("states and transitions", () => {
   test("by clicks: start, population, law level, report, repeat and back to the start of input", async () => {
     await open();
     assert.deepEqual(await state(page), START);
-    assert.deepEqual(await axeViolations(), []);
+    assert.deepEqual(await axeViolations(page), []);
 
     await page.click("#Command1");
     assert.deepEqual(await state(page), POPULATION);
-    assert.deepEqual(await axeViolations(), []);
+    assert.deepEqual(await axeViolations(page), []);
 
     await choose("List1", "7");
     assert.deepEqual(await state(page), lawLevel("7"));
-    assert.deepEqual(await axeViolations(), []);
+    assert.deepEqual(await axeViolations(page), []);
 
     let before = page.url();
     await choose("List2", "A+");
     await waitForReport(page, before);
     const first = seedOf(page);
     assert.deepEqual(await state(page), report("7", "A+", asShown(cliReport("7", "A+", first))));
-    assert.deepEqual(await axeViolations(), []);
+    assert.deepEqual(await axeViolations(page), []);
 
     before = page.url();
     await page.click("#Command2");
@@ -120,7 +112,7 @@ describe("states and transitions", () => {
     const waiting = await state(page);
     assert.deepEqual(waiting.list2, { items: [], enabled: true, captionEnabled: true });
     assert.deepEqual(waiting.list1, POPULATION.list1);
-    assert.deepEqual(await axeViolations(), []);
+    assert.deepEqual(await axeViolations(page), []);
     await choose("List1", "A");
     assert.deepEqual(await state(page), lawLevel("A"));
   });
@@ -197,7 +189,7 @@ describe("links", () => {
       await page.waitForFunction(() => document.getElementById("Text1").value.startsWith("PSIONIC"));
       assert.deepEqual(await state(page), report(population, law, asShown(cliReport(population, law, seed))),
         `${population} ${law} ${seed}`);
-      assert.deepEqual(await axeViolations(), []);
+      assert.deepEqual(await axeViolations(page), []);
     }
   });
 
@@ -286,7 +278,7 @@ describe("links", () => {
       const shown = await state(page);
       assert.match(shown.message, new RegExp(`^This link shows no report: ${why.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}`), fragment);
       assert.deepEqual({ ...shown, message: "" }, START, fragment);
-      assert.deepEqual(await axeViolations(), []);
+      assert.deepEqual(await axeViolations(page), []);
     }
     // Input UWP clears the message and starts as ever.
     await page.click("#Command1");
@@ -375,7 +367,7 @@ describe("on a phone", () => {
       assert.ok(height >= 44, `${id} is ${height} px high`);
     }
     assert.ok(layout.textSize >= 12);
-    assert.deepEqual(await axeViolations(), []);
+    assert.deepEqual(await axeViolations(page), []);
 
     // A list's roll fits the screen too, its buttons large enough to tap.
     await open(listFragment("Hex\tName\tUWP\n0101\tKestrel Landing\tC430698-9\n0304\t\tX867A75-5\n", "42"));
@@ -386,6 +378,6 @@ describe("on a phone", () => {
     }));
     assert.ok(list.scrollWidth <= 360, `the page is ${list.scrollWidth} px wide`);
     assert.ok(list.buttons.every((height) => height >= 44), list.buttons.join(" "));
-    assert.deepEqual(await axeViolations(), []);
+    assert.deepEqual(await axeViolations(page), []);
   });
 });
