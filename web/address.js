@@ -59,8 +59,8 @@ export function readFragment(hash, core) {
   const bad = (why) => ({
     kind: "bad",
     message: isList
-      ? `This link shows no list: ${core.withBidiControlsShown(why)}. Paste or open the list again and choose "Roll all".`
-      : `This link shows no report: ${core.withBidiControlsShown(why)}. The page starts afresh; choose "Input UWP".`,
+      ? `This link shows no list: ${core.shownSafely(why)}. Paste or open the list again and choose "Roll all".`
+      : `This link shows no report: ${core.shownSafely(why)}. The page starts afresh; choose "Input UWP".`,
   });
   if (fragment.length > (isList ? MAX_LIST_FRAGMENT_LENGTH : MAX_FRAGMENT_LENGTH)) {
     return bad("its address is too long");

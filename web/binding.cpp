@@ -15,7 +15,6 @@
 
 #include "json_output.h"
 #include "list_bytes.h"
-#include "messages.h"
 #include "outside_text.h"
 #include "report_seeds.h"
 #include "runs_writer.h"
@@ -35,7 +34,7 @@ val OrNull(const std::optional<std::string>& text) {
 
 // The runs' text gathered in a string: the page has no streams, which would bring the C++
 // library's locales into its WebAssembly.
-class TextOutput final : public lists::RunsOutput {
+class TextOutput final : public runs::RunsOutput {
 public:
     bool Write(std::string_view text) override {
         text_.append(text);
@@ -50,25 +49,25 @@ private:
 // One run as `mindwell-cli --population P --law L --seed S` makes it: {seed, report, json}, or
 // null when the seed or an input is not one the command line takes.
 val Roll(const std::string& population, const std::string& law, const std::string& seedText) {
-    const std::optional<std::uint64_t> seed = lists::ParseWholeNumber(seedText);
+    const std::optional<std::uint64_t> seed = runs::ParseWholeNumber(seedText);
     const std::optional<std::string> populationDigit = lists::ParsePopulation(population);
     const std::optional<std::string> lawLevel = lists::ParseLaw(law);
     if (!seed || !populationDigit || !lawLevel) return val::null();
     WorldInputs inputs;
     inputs.population = *populationDigit;
     inputs.law = *lawLevel;
-    lists::WorldRunner runner;
-    const lists::GeneratedRun& run = runner.Run(inputs, *seed);
-    lists::JsonLineWriter json;
+    runs::WorldRunner runner;
+    const runs::GeneratedRun& run = runner.Run(inputs, *seed);
+    runs::JsonLinesWriter json;
     val result = val::object();
     result.set("seed", std::to_string(*seed));
     result.set("report", run.report);
-    result.set("json", json.Line(inputs, lists::RunLabel{*seed, 1, 1}, run));
+    result.set("json", json.Line(inputs, runs::RunLabel{*seed, 1, 1}, run));
     return result;
 }
 
 bool IsSeed(const std::string& text) {
-    return lists::ParseWholeNumber(text).has_value();
+    return runs::ParseWholeNumber(text).has_value();
 }
 
 val ParsePopulation(const std::string& text) {
@@ -119,7 +118,7 @@ ReadWorlds Read(const std::string& listText) {
             val message = val::object();
             message.set("line", static_cast<double>(entry->line));
             message.set("reason",
-                        lists::ShownSafely(std::get<lists::BadLine>(entry->content).reason));
+                        mindwell::ShownSafely(std::get<lists::BadLine>(entry->content).reason));
             read.messages.call<void>("push", message);
         }
     }
@@ -137,30 +136,24 @@ val ReadList(const std::string& listText) {
 
 // What `mindwell-cli --worlds FILE --seed S` writes for the list, in either format.
 std::string ListOutput(const std::vector<WorldInputs>& worlds, std::uint64_t seed,
-                       lists::Format format) {
+                       runs::Format format) {
     TextOutput out;
-    lists::RunsWriter writer(format, 1, true, seed, out);
+    runs::RunsWriter writer(format, 1, true, seed, out);
     for (const WorldInputs& world : worlds) writer.WriteRuns(world);
     return out.Text();
 }
 
 // {text, jsonLines, worlds, messages}, or null when the seed is not one the command line takes.
 val RollList(const std::string& listText, const std::string& seedText) {
-    const std::optional<std::uint64_t> seed = lists::ParseWholeNumber(seedText);
+    const std::optional<std::uint64_t> seed = runs::ParseWholeNumber(seedText);
     if (!seed) return val::null();
     ReadWorlds read = Read(listText);
     val result = val::object();
-    result.set("text", ListOutput(read.worlds, *seed, lists::Format::Text));
-    result.set("jsonLines", ListOutput(read.worlds, *seed, lists::Format::Json));
+    result.set("text", ListOutput(read.worlds, *seed, runs::Format::Text));
+    result.set("jsonLines", ListOutput(read.worlds, *seed, runs::Format::Json));
     result.set("worlds", read.shownWorlds);
     result.set("messages", read.messages);
     return result;
-}
-
-// Text from outside, such as a value in the page's address, as the page shows it: with its
-// bidirectional controls as escapes, from the same list as the window's and the command line's.
-std::string WithBidiControlsShown(const std::string& text) {
-    return WithBidiControlsEscaped(text);
 }
 
 }  // namespace
@@ -174,5 +167,8 @@ EMSCRIPTEN_BINDINGS(mindwell_core) {
     emscripten::function("parseUwp", &mindwell::ParseUwp);
     emscripten::function("readList", &mindwell::ReadList);
     emscripten::function("rollList", &mindwell::RollList);
-    emscripten::function("withBidiControlsShown", &mindwell::WithBidiControlsShown);
+    // Text from outside, such as a value in the page's address, shown as the window and the
+    // command line show it.
+    emscripten::function(
+        "shownSafely", +[](const std::string& text) { return mindwell::ShownSafely(text); });
 }
