@@ -69,7 +69,7 @@ void CheckWorldList(std::string_view text) {
         Require(line->number == ++lines);
         Require(line->text.size() <= kMaxLineLength);
         Require(line->text.find_first_of("\r\n") == std::string_view::npos);
-        Require(!line->tooLong || line->text.empty());
+        Require(line->kind == mindwell::lists::WorldListLine::Kind::Text || line->text.empty());
         linesBytes += line->text.size();
         CheckWorldLine(line->text);
     }
