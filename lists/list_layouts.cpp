@@ -27,8 +27,7 @@ std::size_t ByteOfCharacter(std::string_view line, std::size_t character) {
     if ((bits & 0x80U) == 0) return prefix;
     std::size_t at = 0;
     for (std::size_t seen = 0; at < line.size(); ++at) {
-        // Continuation bytes belong to the character before them.
-        if ((static_cast<unsigned char>(line[at]) & 0xC0U) == 0x80U) continue;
+        if (!StartsCharacter(line[at])) continue;
         if (seen++ == character) return at;
     }
     return line.size();
@@ -70,7 +69,7 @@ std::vector<std::size_t> WordStarts(std::string_view text) {
     std::size_t character = 0;
     bool inWord = false;
     for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0U) == 0x80U) continue;
+        if (!StartsCharacter(c)) continue;
         if (!IsBlank(c) && !inWord) starts.push_back(character);
         inWord = !IsBlank(c);
         ++character;

@@ -59,6 +59,10 @@ bool IsBlank(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+}
+
 std::optional<std::string> GivenText(std::string_view text) {
     const std::string_view trimmed = Trimmed(text);
     if (trimmed.empty()) return std::nullopt;
@@ -68,8 +72,7 @@ std::optional<std::string> GivenText(std::string_view text) {
 std::string ShownLine(std::string_view line) {
     std::size_t characters = 0;
     for (std::size_t at = 0; at < line.size(); ++at) {
-        // Continuation bytes belong to the character before them.
-        if ((static_cast<unsigned char>(line[at]) & 0xC0U) == 0x80U) continue;
+        if (!StartsCharacter(line[at])) continue;
         if (characters++ == kShownLineLength)
             return std::string(line.substr(0, at)) + "\xE2\x80\xA6";
     }

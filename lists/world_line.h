@@ -72,6 +72,10 @@ std::string NoUwpReason(std::string_view text);
 // is cut off around a field.
 bool IsBlank(char c);
 
+// Whether the byte starts a character of UTF-8 text: continuation bytes belong to the character
+// before them.
+bool StartsCharacter(char byte);
+
 // Blanks cut off at both ends.
 std::string_view Trimmed(std::string_view text);
 

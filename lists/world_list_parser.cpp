@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "world_list_parser.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "separated_fields.h"
@@ -13,11 +14,8 @@ constexpr std::string_view kUwpExample = "a UWP is a word such as B867889-C";
 
 // The characters of `text` before its byte `at`.
 std::size_t CharactersBefore(std::string_view text, std::size_t at) {
-    std::size_t characters = 0;
-    for (const char c : text.substr(0, at)) {
-        if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) ++characters;
-    }
-    return characters;
+    const std::string_view before = text.substr(0, at);
+    return static_cast<std::size_t>(std::count_if(before.begin(), before.end(), StartsCharacter));
 }
 
 // A header further down a column-aligned or separated list: it names the UWP column and another,
