@@ -30,10 +30,11 @@ namespace mindwell {
 // time a cancelled print may take to end.
 inline constexpr std::chrono::milliseconds kWithdrawDeadline = std::chrono::milliseconds(900);
 
-// How much of each of a command's outputs is kept: the answers read are a line or two, and an
-// error message is shown a few lines long; the rest is read and dropped as it comes, so that a
-// command that writes without end costs neither memory nor time.
-inline constexpr qsizetype kKeptOutputBytes = 4096;
+// How much of each of a command's outputs is kept: the answers read are a line or two (lpoptions
+// lists a printer's options on one line, a KB or two), and an error message is shown a few lines
+// long; the rest is read and dropped as it comes, so that a command that writes without end costs
+// neither memory nor time.
+inline constexpr qsizetype kKeptOutputBytes = 8192;
 
 class PrintJob final : public QObject {
     Q_OBJECT

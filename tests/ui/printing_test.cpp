@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -174,13 +175,13 @@ private:
     Environment path_;
 };
 
-// The most memory the program has held at once so far, in kB.
-qint64 PeakMemoryKb() {
+// The memory the program holds, in kB.
+qint64 ResidentMemoryKb() {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly)) qFatal("/proc/self/status cannot be read");
-    static const QRegularExpression peak("^VmHWM:\\s+(\\d+) kB",
-                                         QRegularExpression::MultilineOption);
-    return peak.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
+    static const QRegularExpression resident("^VmRSS:\\s+(\\d+) kB",
+                                             QRegularExpression::MultilineOption);
+    return resident.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
 }
 
 // IPP's numbers of the operations that the tests look for among a fake service's.
@@ -654,7 +655,12 @@ void PrintingTest::saysWhatTheCommandsDid() {
     SystemPrinting printing(std::chrono::seconds(2));
     Form1Driver window(printing);
     window.Run("input,pop:6,law:1", kCommercialOnly);
-    const qint64 peakBefore = PeakMemoryKb();
+    // The most memory held while it prints, seen every few milliseconds.
+    const qint64 before = ResidentMemoryKb();
+    qint64 most = before;
+    QTimer memory;
+    QObject::connect(&memory, &QTimer::timeout, [&] { most = std::max(most, ResidentMemoryKb()); });
+    memory.start(20);
 
     // The program's own event loop, which quitting ends.
     QTimer quitter;
@@ -678,9 +684,8 @@ void PrintingTest::saysWhatTheCommandsDid() {
     QCOMPARE(withdrawn.open(QIODevice::ReadOnly) ? withdrawn.readAll().trimmed() : QByteArray(),
              cancelled.toUtf8());
     // What the commands wrote was dropped as it came.
-    const qint64 peakAfter = PeakMemoryKb();
-    qInfo("the memory held at most grew by %lld kB", peakAfter - peakBefore);
-    QVERIFY(peakAfter - peakBefore < 64 * 1024);
+    qInfo("the memory held grew by at most %lld kB", most - before);
+    QVERIFY(most - before < 16 * 1024);
     QVERIFY(ShownProgress() == nullptr);
 }
 
