@@ -213,8 +213,7 @@ Outcome PrintJob::EndAtQuit() {
     deadline_.stop();
     EndCommand();
     StopLayout();
-    const Outcome quit = NotPrinted("the program quit");
-    if (jobId_.isEmpty()) return quit;
+    if (jobId_.isEmpty()) return NotPrinted("the program quit");
     // The program cannot wait on its event loop any more: the job is withdrawn here and now.
     QProcess cancel;
     PrepareCommand(cancel);
@@ -230,7 +229,7 @@ Outcome PrintJob::EndAtQuit() {
         return NotWithdrawn(why);
     }
     const bool withdrawn = cancel.exitStatus() == QProcess::NormalExit && cancel.exitCode() == 0;
-    return withdrawn ? quit : NotWithdrawn("cancel failed");
+    return withdrawn ? NotPrinted("the program quit") : NotWithdrawn("cancel failed");
 }
 
 Outcome PrintJob::NotWithdrawn(const QString& why) const {
