@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Print Details" through the real window and the system's print commands: against the CUPS
 // scheduler that the test fixture starts with a queue "PDF" as the default printer, whose jobs
-// are read back as PDF files; against fake print services that hang, drip or fail the job; the
-// answers of the print commands, read; and the pages themselves, drawn into a PDF file of the
-// test's own.
+// are read back as PDF files; against fake print services that hang, drip or fail the job; with
+// scripted print commands in their place, that write without end, make no job or cannot withdraw
+// one; the answers of the print commands, read; and the pages themselves, drawn into a PDF file
+// of the test's own.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
