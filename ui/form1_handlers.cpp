@@ -86,12 +86,12 @@ void Form1::List1_Click() {
 void Form1::List2_Click() {
     const std::string lawLevel = TakeChoice(*List2, *Label2);
     if (lawLevel.empty()) return;
-    generator_.Run(populationDigit_, lawLevel);
+    DisplayDetails(generator_.Run(populationDigit_, lawLevel));
 }
 
 // "Repeat UWP": a new run for the same two inputs.
 void Form1::Command2_Click() {
-    generator_.Repeat();
+    DisplayDetails(generator_.Repeat());
 }
 
 // "Save Details": the text box's contents, as the user may have edited them, to a file the user
