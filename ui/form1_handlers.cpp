@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <memory>
 #include <utility>
 
 #include "form1.h"
@@ -99,7 +100,12 @@ void Form1::Command2_Click() {
 void Form1::Command3_Click() {
     const QString fileName = dialogs_.AskSaveFileName(this);
     if (fileName.isEmpty()) return;
-    const Outcome saved = SaveReportFile(fileName, TextWithCrLf(*Text1));
+    // The progress window goes before any message comes up.
+    const Outcome saved = [&] {
+        const std::unique_ptr<Progress> progress =
+            dialogs_.OpenProgress(this, "Save Details", "Saving the report...");
+        return SaveReportFile(fileName, TextWithCrLf(*Text1), *progress);
+    }();
     const QString toTell = ToTell(saved);
     if (!toTell.isEmpty()) dialogs_.ShowFailure(this, "Save Details", toTell);
 }
