@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Save Details" through the real window: what lands on disk, and what a failure leaves.
 #include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -74,6 +76,8 @@ private:
     // earlier file, the folder and the window are as they were.
     void ExpectNotSaved(const QString& name, const QString& reason, const QStringList& before,
                         const QString& shown);
+
+    void RunAsUnprivilegedUser(const QString& row);
 
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<Form1Driver> window_;
@@ -469,7 +473,12 @@ void SavingTest::writesIntoTheFileWhereReplacingLosesSomething() {
     QFETCH(qint64, earlierSize);
     QFETCH(bool, growing);
     const bool root = geteuid() == 0;
-    if (loses == "folder" && root) QSKIP("root may write into any folder");
+    // Root may write into any folder: the row runs as a user who may not.
+    if (loses == "folder" && root) {
+        RunAsUnprivilegedUser(QString("writesIntoTheFileWhereReplacingLosesSomething:") +
+                              QTest::currentDataTag());
+        return;
+    }
     if (loses == "owner" && !root) QSKIP("only root can give a file to another user");
     const QByteArray name = QFile::encodeName(Path("earlier.txt"));
     if (earlierSize == kEarlier.size()) {
@@ -519,6 +528,41 @@ void SavingTest::writesIntoTheFileWhereReplacingLosesSomething() {
     // On disk before the save is done, as a replacing save's new file is.
     const std::vector<std::string> calls = testing::WatchedFileCalls();
     QVERIFY(std::find(calls.begin(), calls.end(), "fsync file") != calls.end());
+}
+
+// Runs this program's test `row` ("function:row") as the user nobody, in a home of its own in
+// the test's folder that is also its temporary folder, and checks that it passed.
+void SavingTest::RunAsUnprivilegedUser(const QString& row) {
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr) QSKIP("there is no user nobody to run the row as");
+    const QString home = Path("home");
+    for (const QString& inHome :
+         {QString(), QString("/runtime"), QString("/.config"), QString("/.cache"),
+          QString("/.local"), QString("/.local/share")}) {
+        const QByteArray made = QFile::encodeName(home + inHome);
+        QCOMPARE(mkdir(made.constData(), 0700), 0);
+        QCOMPARE(chown(made.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+    QCOMPARE(chmod(QFile::encodeName(folder_->path()).constData(), 0711), 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    environment.insert("TMPDIR", home);
+    environment.insert("XDG_CONFIG_HOME", home + "/.config");
+    environment.insert("XDG_CACHE_HOME", home + "/.cache");
+    environment.insert("XDG_DATA_HOME", home + "/.local/share");
+    environment.insert("XDG_RUNTIME_DIR", home + "/runtime");
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start("setpriv", {"--reuid", QString::number(nobody->pw_uid), "--regid",
+                            QString::number(nobody->pw_gid), "--clear-groups", "--",
+                            QCoreApplication::applicationFilePath(), row});
+    QVERIFY2(child.waitForFinished(60000), "the row did not end as the user nobody");
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             qPrintable(output));
+    QVERIFY2(output.contains("PASS   : mindwell::SavingTest::" + row.section(':', 0, 0)),
+             qPrintable(output));
 }
 
 void SavingTest::cancelLeavesTheEarlierFile_data() {
