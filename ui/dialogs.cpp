@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    static constexpr int kSteps = 1000;
+    static constexpr int kSteps = 100'000;
     QProgressDialog dialog_;
 };
 
