@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "institute_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <iterator>
 
 namespace mindwell {
 namespace {
@@ -58,11 +60,10 @@ struct KindModifier {
 // last one present wins; 0 when none is.
 constexpr Number ModifierFor(const PerKind<Flag>& present,
                              std::initializer_list<KindModifier> rules) {
-    Number modifier = 0;
-    for (const KindModifier& rule : rules) {
-        if (present[rule.kind] == 1) modifier = rule.modifier;
-    }
-    return modifier;
+    const auto last =
+        std::find_if(std::rbegin(rules), std::rend(rules),
+                     [&present](const KindModifier& rule) { return present[rule.kind] == 1; });
+    return last == std::rend(rules) ? 0 : last->modifier;
 }
 
 }  // namespace
