@@ -88,15 +88,16 @@ namespace {
 const QByteArray kEarlier = "an earlier report, to be kept\r\n";
 constexpr qint64 kLargeFile = qint64{64} << 20;
 
-// The most memory the process has held since PeakMemoryFromNow() was last called, in bytes.
+// The most memory the process has held since PeakMemoryFromNow() was last called, in bytes; 0
+// when the system does not say.
 qint64 PeakMemory() {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() << 10;
-    }
-    return 0;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    const auto peak = std::find_if(lines.begin(), lines.end(), [](const QByteArray& line) {
+        return line.startsWith("VmHWM:");
+    });
+    return peak == lines.end() ? 0 : peak->mid(6).trimmed().split(' ').first().toLongLong() << 10;
 }
 
 // Starts measuring the process's peak memory afresh, and gives what it holds now.
@@ -504,6 +505,7 @@ void SavingTest::writesIntoTheFileWhereReplacingLosesSomething() {
     // Each read of the file makes it longer by a step of the copy, up to 64 MB in all.
     if (growing) testing::GrowFilesAsTheyAreRead(std::size_t{1} << 20, kLargeFile);
     const qint64 memoryBefore = PeakMemoryFromNow();
+    QVERIFY(memoryBefore > 0);
 
     SaveAs(Path("earlier.txt"));
 
