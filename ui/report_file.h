@@ -21,7 +21,7 @@ namespace mindwell {
 // written into the file itself instead: its earlier text is kept until the new one is on disk,
 // and put back if writing fails. It is kept in a copy beside the file, or in the user's temporary
 // folder where its folder takes none, removed once the save is done; the copy stops at the
-// length the file had when the save began, and never holds more than a step of it in memory.
+// length the file had when the save began, and never holds more than a megabyte of it in memory.
 // Such a save tells `progress` how far it has come, and stops with the file as it was if told to.
 Outcome SaveReportFile(const QString& fileName, const QString& crLfText, Progress& progress);
 
