@@ -546,6 +546,10 @@ void SavingTest::RunAsUnprivilegedUser(const QString& row) {
         QCOMPARE(chown(made.constData(), nobody->pw_uid, nobody->pw_gid), 0);
     }
     QCOMPARE(chmod(QFile::encodeName(folder_->path()).constData(), 0711), 0);
+    // A copy of the program in the home, as the build folder may be closed to other users.
+    const QString program = home + "/saving_tests";
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+    QCOMPARE(chmod(QFile::encodeName(program).constData(), 0755), 0);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", home);
     environment.insert("TMPDIR", home);
@@ -557,8 +561,7 @@ void SavingTest::RunAsUnprivilegedUser(const QString& row) {
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start("setpriv", {"--reuid", QString::number(nobody->pw_uid), "--regid",
-                            QString::number(nobody->pw_gid), "--clear-groups", "--",
-                            QCoreApplication::applicationFilePath(), row});
+                            QString::number(nobody->pw_gid), "--clear-groups", "--", program, row});
     QVERIFY2(child.waitForFinished(60000), "the row did not end as the user nobody");
     const QString output = QString::fromLocal8Bit(child.readAll());
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
