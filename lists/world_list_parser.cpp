@@ -18,11 +18,10 @@ std::size_t CharactersBefore(std::string_view text, std::size_t at) {
     return static_cast<std::size_t>(std::count_if(before.begin(), before.end(), StartsCharacter));
 }
 
-// A header further down a column-aligned or separated list: it names the UWP column and another,
-// and holds no UWP.
+// A header further down a column-aligned or separated list, which holds no UWP: it names the UWP
+// column and another.
 bool IsLaterHeader(std::string_view text) {
-    return HasWord(text, "UWP") && (HasWord(text, "Hex") || HasWord(text, "Name")) &&
-           !FindUwp(text);
+    return HasWord(text, "UWP") && (HasWord(text, "Hex") || HasWord(text, "Name"));
 }
 
 }  // namespace
@@ -125,8 +124,8 @@ std::optional<WorldListParser::Layout> WorldListParser::SeparatedHeader(std::str
     for (const auto& [separator, layout] :
          {std::pair{'\t', Layout::Tabs}, std::pair{',', Layout::Csv}}) {
         if (text.find(separator) == std::string_view::npos) continue;
-        if (!SplitFields(text, separator, fields_)) return std::nullopt;
-        if (auto places = SeparatedPlaces(fields_)) {
+        if (!SplitFields(text, separator, headerFields_)) return std::nullopt;
+        if (auto places = SeparatedPlaces(headerFields_)) {
             places_ = *places;
             return layout;
         }
@@ -230,14 +229,19 @@ void WorldListParser::TakeFields(std::uint64_t number, std::string_view text) {
         ready_.push_back({number, std::move(*world)});
         return;
     }
-    if (IsName(uwp, "UWP") || IsLaterHeader(text)) {
+    const bool repeated = IsName(uwp, "UWP");
+    if (repeated || !FindUwp(text)) {
         if (const auto layout = SeparatedHeader(text)) {
             layout_ = *layout;
-        } else if (columns || text.find('\n') == std::string_view::npos) {
-            header_ = text;
-            headerHeld_ = true;
+            return;
         }
-        return;
+        if (repeated || IsLaterHeader(text)) {
+            if (columns || text.find('\n') == std::string_view::npos) {
+                header_ = text;
+                headerHeld_ = true;
+            }
+            return;
+        }
     }
     TakeBad(number, ArrangedReason(text, uwp), text);
 }

@@ -80,6 +80,7 @@ private:
     Layout layout_ = Layout::Undecided;
     FieldPlaces places_;
     std::vector<std::string> fields_;
+    std::vector<std::string> headerFields_;  // of a line that may be a separated header
     // A line naming a UWP column, held until the next line shows whether a ruler follows.
     std::string header_;
     bool headerHeld_ = false;

@@ -194,6 +194,9 @@ TEST(WorldListParserTest, DecidesTheLayoutFromTheLinesBeforeTheFirstWorld) {
          "Hex  Name   UWP\n---- ------ ---------\n0101 Veyrin B867889-C\nUWP\tName\n"
          "C5749A0-D\tOrsol\n",
          {"3 Veyrin|0101|8|9", "5 Orsol|-|9|0"}},
+        {"a comma-separated header in another order further down",
+         "Hex,Name,UWP\n0101,Veyrin,B867889-C\nUWP,Name\nC5749A0-D,Orsol\n",
+         {"2 Veyrin|0101|8|9", "4 Orsol|-|9|0"}},
         {"a listing's name ending in digits keeps them",
          "Worlds\n\nKestrel Landing 0101 C430698-9\nRelay2024 D323561-6\n",
          {"3 Kestrel Landing|0101|6|8", "4 Relay2024|-|5|1"}},
