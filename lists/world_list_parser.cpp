@@ -219,9 +219,9 @@ void WorldListParser::TakeFields(std::uint64_t number, std::string_view text) {
     const bool columns = layout_ == Layout::Columns;
     const auto field = [&](std::optional<FieldPlaces::Span> place) -> std::string_view {
         if (!columns) return SeparatedField(fields_, place);
-        return place ? Trimmed(ColumnText(text, *place)) : std::string_view{};
+        return place ? ColumnText(text, *place) : std::string_view{};
     };
-    const std::string_view uwp = field(places_.uwp);
+    const std::string_view uwp = Trimmed(field(places_.uwp));
     auto parsed = ParseUwp(uwp);
     if (auto* world = std::get_if<WorldInputs>(&parsed)) {
         world->name = GivenText(field(places_.name));
