@@ -59,9 +59,22 @@ void WorldListParser::TakeBad(std::uint64_t number, std::string reason, std::str
 }
 
 void WorldListParser::CloseRecord() {
-    if (!recordOpen_) return;
+    // The lines read afresh may open another.
+    while (recordOpen_) BreakRecord("a quoted field begun on this line is never closed");
+}
+
+void WorldListParser::BreakRecord(const std::string& reason) {
     recordOpen_ = false;
-    TakeBad(recordNumber_, "a quoted field begun on this line is never closed", record_);
+    // The lines read afresh reuse record_.
+    const std::string record = std::move(record_);
+    record_.clear();
+    std::size_t end = std::min(record.find('\n'), record.size());
+    TakeBad(recordNumber_, reason, std::string_view(record).substr(0, end));
+    for (std::uint64_t number = recordNumber_ + 1; end < record.size(); ++number) {
+        const std::size_t start = end + 1;
+        end = std::min(record.find('\n', start), record.size());
+        TakeText(number, std::string_view(record).substr(start, end - start));
+    }
 }
 
 void WorldListParser::Take(const WorldListLine& line) {
@@ -88,34 +101,37 @@ void WorldListParser::Take(const WorldListLine& line) {
                     {});
             return;
         case Kind::Text:
-            break;
+            TakeText(line.number, line.text);
+            return;
     }
-    const std::string_view text = line.text;
+}
+
+void WorldListParser::TakeText(std::uint64_t number, std::string_view text) {
     if (recordOpen_) {
-        TakeRecordLine(line.number, text);
+        TakeRecordLine(number, text);
         return;
     }
     if (IsBlankOrComment(text)) return;
     switch (layout_) {
         case Layout::Undecided:
-            TakeUndecided(line.number, text);
+            TakeUndecided(number, text);
             return;
         case Layout::Plain: {
             auto parsed = ParseWorldLine(text);
             if (auto* world = std::get_if<WorldInputs>(&parsed)) {
-                ready_.push_back({line.number, std::move(*world)});
+                ready_.push_back({number, std::move(*world)});
             } else if (auto* bad = std::get_if<BadLine>(&parsed)) {
-                ready_.push_back({line.number, std::move(*bad)});
+                ready_.push_back({number, std::move(*bad)});
             }
             return;
         }
         case Layout::Columns:
         case Layout::Tabs:
         case Layout::Csv:
-            TakeArranged(line.number, text);
+            TakeArranged(number, text);
             return;
         case Layout::Listing:
-            TakeListing(line.number, text);
+            TakeListing(number, text);
             return;
     }
 }
@@ -204,11 +220,8 @@ void WorldListParser::TakeRecordLine(std::uint64_t number, std::string_view text
         recordNumber_ = number;
     }
     if (record_.size() > maxLineLength_) {
-        recordOpen_ = false;
-        TakeBad(recordNumber_,
-                "a quoted field begun on this line is not closed within " +
-                    std::to_string(maxLineLength_) + " bytes",
-                record_);
+        BreakRecord("a quoted field begun on this line is not closed within " +
+                    std::to_string(maxLineLength_) + " bytes");
         return;
     }
     recordOpen_ = !SplitFields(record_, layout_ == Layout::Tabs ? '\t' : ',', fields_);

@@ -6,7 +6,7 @@
 //   found by their names, wherever they stand;
 // - tab- or comma-separated (a spreadsheet's table), after a header naming the fields (Hex, Name
 //   and UWP in any order); a quoted field may hold separators, quotes and line breaks, as long
-//   as its record keeps within the cap on a line's length;
+//   as its record keeps within the cap on a line's length and its quote is closed;
 // - an older listing: free text first (a title, notes, a ruler; up to kMaxPreamble lines), then
 //   a name, a hex of three or four digits and a UWP a line, wherever the columns stand;
 // - plain: a name, then the first word that is a UWP.
@@ -55,6 +55,8 @@ private:
 
     // Queues what the line gives, if anything.
     void Take(const WorldListLine& line);
+    // A line read as text, or a line of a record broken off, read afresh.
+    void TakeText(std::uint64_t number, std::string_view text);
     void TakeUndecided(std::uint64_t number, std::string_view text);
     // A line of a column-aligned or separated list.
     void TakeArranged(std::uint64_t number, std::string_view text);
@@ -70,8 +72,12 @@ private:
     // column (trimmed).
     std::string ArrangedReason(std::string_view text, std::string_view uwp) const;
     void TakeBad(std::uint64_t number, std::string reason, std::string_view text);
-    // A record still open is a bad line.
+    // A record still open is broken off, and so is any that the lines read afresh open.
     void CloseRecord();
+    // The quote that kept the record open is taken as a stray one: the record's first line is a
+    // bad line for `reason`, and the lines after it are read afresh, so that a stray quote costs
+    // no more than its own line.
+    void BreakRecord(const std::string& reason);
     // The list is plain after all: the lines held back are bad lines.
     void DecidePlain();
 
