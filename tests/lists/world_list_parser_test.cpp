@@ -273,10 +273,10 @@ TEST(WorldListParserTest, SaysWhatStoodInTheUwpColumnAndKeepsTheLine) {
           "B867889-C]",
           "3 Orsol|0102|9|0", "4 Drennic|0103|0|0", "5 Hollis|0104|5|1"}},
         {"a line read afresh opens another quote",
-         "Hex,Name,UWP\n0101,\"Veyrin\n0102,\"Orsol\n" + std::string(40, 'x') + "\n",
+         "Hex,Name,UWP\n0101,\"Veyrin\nDeep\",,\"Orsol\n" + std::string(40, 'x') + "\n",
          32,
          {"2: a quoted field begun on this line is never closed [0101,\"Veyrin]",
-          "3: a quoted field begun on this line is never closed [0102,\"Orsol]",
+          "3: a quoted field begun on this line is never closed [Deep\",,\"Orsol]",
           "4: the line is too long: more than 32 bytes, where a world line is a name and a UWP "
           "[]"}},
         {"a plain line cut to 120 characters",
