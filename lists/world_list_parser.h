@@ -31,8 +31,9 @@
 
 namespace mindwell::lists {
 
-// Lines of a listing's preamble held back before its first world: past that many without a
-// world, the list is plain and they are its bad lines, reported without waiting longer.
+// Lines of a listing's preamble held back before its first world, room for pages of notes:
+// past that many without a world, the list is plain and they are its bad lines, reported without
+// waiting longer and without holding more of them in memory.
 inline constexpr std::size_t kMaxPreamble = 1000;
 
 // A world of the list, or a line that should have been one, with the line's number (from 1).
