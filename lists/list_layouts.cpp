@@ -147,7 +147,7 @@ std::optional<FieldPlaces> SeparatedPlaces(const std::vector<std::string>& heade
 std::string_view SeparatedField(const std::vector<std::string>& fields,
                                 std::optional<FieldPlaces::Span> place) {
     if (!place || place->begin >= fields.size()) return {};
-    return Trimmed(fields[place->begin]);
+    return fields[place->begin];
 }
 
 std::optional<std::size_t> HexBefore(std::string_view text) {

@@ -50,7 +50,7 @@ std::string_view ColumnText(std::string_view line, FieldPlaces::Span span);
 // Name too, as the one field of a header that is not separated this way would.
 std::optional<FieldPlaces> SeparatedPlaces(const std::vector<std::string>& header);
 
-// The field at a place of a separated record, trimmed; empty where the record has no such field.
+// The field at a place of a separated record; empty where the record has no such field.
 std::string_view SeparatedField(const std::vector<std::string>& fields,
                                 std::optional<FieldPlaces::Span> place);
 

@@ -18,11 +18,10 @@ std::size_t CharactersBefore(std::string_view text, std::size_t at) {
     return static_cast<std::size_t>(std::count_if(before.begin(), before.end(), StartsCharacter));
 }
 
-// A header further down a column-aligned or separated list: it names the UWP column and another,
-// and holds no UWP.
+// A header further down a column-aligned or separated list, which holds no UWP: it names the UWP
+// column and another.
 bool IsLaterHeader(std::string_view text) {
-    return HasWord(text, "UWP") && (HasWord(text, "Hex") || HasWord(text, "Name")) &&
-           !FindUwp(text);
+    return HasWord(text, "UWP") && (HasWord(text, "Hex") || HasWord(text, "Name"));
 }
 
 }  // namespace
@@ -60,9 +59,22 @@ void WorldListParser::TakeBad(std::uint64_t number, std::string reason, std::str
 }
 
 void WorldListParser::CloseRecord() {
-    if (!recordOpen_) return;
+    // The lines read afresh may open another.
+    while (recordOpen_) BreakRecord("a quoted field begun on this line is never closed");
+}
+
+void WorldListParser::BreakRecord(const std::string& reason) {
     recordOpen_ = false;
-    TakeBad(recordNumber_, "a quoted field begun on this line is never closed", record_);
+    // The lines read afresh reuse record_.
+    const std::string record = std::move(record_);
+    record_.clear();
+    std::size_t end = std::min(record.find('\n'), record.size());
+    TakeBad(recordNumber_, reason, std::string_view(record).substr(0, end));
+    for (std::uint64_t number = recordNumber_ + 1; end < record.size(); ++number) {
+        const std::size_t start = end + 1;
+        end = std::min(record.find('\n', start), record.size());
+        TakeText(number, std::string_view(record).substr(start, end - start));
+    }
 }
 
 void WorldListParser::Take(const WorldListLine& line) {
@@ -89,34 +101,37 @@ void WorldListParser::Take(const WorldListLine& line) {
                     {});
             return;
         case Kind::Text:
-            break;
+            TakeText(line.number, line.text);
+            return;
     }
-    const std::string_view text = line.text;
+}
+
+void WorldListParser::TakeText(std::uint64_t number, std::string_view text) {
     if (recordOpen_) {
-        TakeRecordLine(line.number, text);
+        TakeRecordLine(number, text);
         return;
     }
     if (IsBlankOrComment(text)) return;
     switch (layout_) {
         case Layout::Undecided:
-            TakeUndecided(line.number, text);
+            TakeUndecided(number, text);
             return;
         case Layout::Plain: {
             auto parsed = ParseWorldLine(text);
             if (auto* world = std::get_if<WorldInputs>(&parsed)) {
-                ready_.push_back({line.number, std::move(*world)});
+                ready_.push_back({number, std::move(*world)});
             } else if (auto* bad = std::get_if<BadLine>(&parsed)) {
-                ready_.push_back({line.number, std::move(*bad)});
+                ready_.push_back({number, std::move(*bad)});
             }
             return;
         }
         case Layout::Columns:
         case Layout::Tabs:
         case Layout::Csv:
-            TakeArranged(line.number, text);
+            TakeArranged(number, text);
             return;
         case Layout::Listing:
-            TakeListing(line.number, text);
+            TakeListing(number, text);
             return;
     }
 }
@@ -125,8 +140,8 @@ std::optional<WorldListParser::Layout> WorldListParser::SeparatedHeader(std::str
     for (const auto& [separator, layout] :
          {std::pair{'\t', Layout::Tabs}, std::pair{',', Layout::Csv}}) {
         if (text.find(separator) == std::string_view::npos) continue;
-        if (!SplitFields(text, separator, fields_)) return std::nullopt;
-        if (auto places = SeparatedPlaces(fields_)) {
+        if (!SplitFields(text, separator, headerFields_)) return std::nullopt;
+        if (auto places = SeparatedPlaces(headerFields_)) {
             places_ = *places;
             return layout;
         }
@@ -205,11 +220,8 @@ void WorldListParser::TakeRecordLine(std::uint64_t number, std::string_view text
         recordNumber_ = number;
     }
     if (record_.size() > maxLineLength_) {
-        recordOpen_ = false;
-        TakeBad(recordNumber_,
-                "a quoted field begun on this line is not closed within " +
-                    std::to_string(maxLineLength_) + " bytes",
-                record_);
+        BreakRecord("a quoted field begun on this line is not closed within " +
+                    std::to_string(maxLineLength_) + " bytes");
         return;
     }
     recordOpen_ = !SplitFields(record_, layout_ == Layout::Tabs ? '\t' : ',', fields_);
@@ -220,9 +232,9 @@ void WorldListParser::TakeFields(std::uint64_t number, std::string_view text) {
     const bool columns = layout_ == Layout::Columns;
     const auto field = [&](std::optional<FieldPlaces::Span> place) -> std::string_view {
         if (!columns) return SeparatedField(fields_, place);
-        return place ? Trimmed(ColumnText(text, *place)) : std::string_view{};
+        return place ? ColumnText(text, *place) : std::string_view{};
     };
-    const std::string_view uwp = field(places_.uwp);
+    const std::string_view uwp = Trimmed(field(places_.uwp));
     auto parsed = ParseUwp(uwp);
     if (auto* world = std::get_if<WorldInputs>(&parsed)) {
         world->name = GivenText(field(places_.name));
@@ -230,14 +242,19 @@ void WorldListParser::TakeFields(std::uint64_t number, std::string_view text) {
         ready_.push_back({number, std::move(*world)});
         return;
     }
-    if (IsName(uwp, "UWP") || IsLaterHeader(text)) {
+    const bool repeated = IsName(uwp, "UWP");
+    if (repeated || !FindUwp(text)) {
         if (const auto layout = SeparatedHeader(text)) {
             layout_ = *layout;
-        } else if (columns || text.find('\n') == std::string_view::npos) {
-            header_ = text;
-            headerHeld_ = true;
+            return;
         }
-        return;
+        if (repeated || IsLaterHeader(text)) {
+            if (columns || text.find('\n') == std::string_view::npos) {
+                header_ = text;
+                headerHeld_ = true;
+            }
+            return;
+        }
     }
     TakeBad(number, ArrangedReason(text, uwp), text);
 }

@@ -6,7 +6,7 @@
 //   found by their names, wherever they stand;
 // - tab- or comma-separated (a spreadsheet's table), after a header naming the fields (Hex, Name
 //   and UWP in any order); a quoted field may hold separators, quotes and line breaks, as long
-//   as its record keeps within the cap on a line's length;
+//   as its record keeps within the cap on a line's length and its quote is closed;
 // - an older listing: free text first (a title, notes, a ruler; up to kMaxPreamble lines), then
 //   a name, a hex of three or four digits and a UWP a line, wherever the columns stand;
 // - plain: a name, then the first word that is a UWP.
@@ -31,8 +31,9 @@
 
 namespace mindwell::lists {
 
-// Lines of a listing's preamble held back before its first world: past that many without a
-// world, the list is plain and they are its bad lines, reported without waiting longer.
+// Lines of a listing's preamble held back before its first world, room for pages of notes:
+// past that many without a world, the list is plain and they are its bad lines, reported without
+// waiting longer and without holding more of them in memory.
 inline constexpr std::size_t kMaxPreamble = 1000;
 
 // A world of the list, or a line that should have been one, with the line's number (from 1).
@@ -55,6 +56,8 @@ private:
 
     // Queues what the line gives, if anything.
     void Take(const WorldListLine& line);
+    // A line read as text, or a line of a record broken off, read afresh.
+    void TakeText(std::uint64_t number, std::string_view text);
     void TakeUndecided(std::uint64_t number, std::string_view text);
     // A line of a column-aligned or separated list.
     void TakeArranged(std::uint64_t number, std::string_view text);
@@ -70,8 +73,12 @@ private:
     // column (trimmed).
     std::string ArrangedReason(std::string_view text, std::string_view uwp) const;
     void TakeBad(std::uint64_t number, std::string reason, std::string_view text);
-    // A record still open is a bad line.
+    // A record still open is broken off, and so is any that the lines read afresh open.
     void CloseRecord();
+    // The quote that kept the record open is taken as a stray one: the record's first line is a
+    // bad line for `reason`, and the lines after it are read afresh, so that a stray quote costs
+    // no more than its own line.
+    void BreakRecord(const std::string& reason);
     // The list is plain after all: the lines held back are bad lines.
     void DecidePlain();
 
@@ -80,6 +87,7 @@ private:
     Layout layout_ = Layout::Undecided;
     FieldPlaces places_;
     std::vector<std::string> fields_;
+    std::vector<std::string> headerFields_;  // of a line that may be a separated header
     // A line naming a UWP column, held until the next line shows whether a ruler follows.
     std::string header_;
     bool headerHeld_ = false;

@@ -238,8 +238,11 @@ bool WorldListReader::Refill() {
 std::size_t WorldListReader::LineEnd() const {
     const std::size_t size = pending_.size();
     for (std::size_t at = pendingAt_; at < size; ++at) {
+        // One comparison a byte for nearly every byte: all three are below the first character
+        // of text.
         const char c = pending_[at];
-        if (c == '\n' || c == '\r' || c == '\0') return at;
+        if (static_cast<unsigned char>(c) <= '\r' && (c == '\n' || c == '\r' || c == '\0'))
+            return at;
     }
     return size;
 }

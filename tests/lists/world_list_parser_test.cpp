@@ -194,6 +194,9 @@ TEST(WorldListParserTest, DecidesTheLayoutFromTheLinesBeforeTheFirstWorld) {
          "Hex  Name   UWP\n---- ------ ---------\n0101 Veyrin B867889-C\nUWP\tName\n"
          "C5749A0-D\tOrsol\n",
          {"3 Veyrin|0101|8|9", "5 Orsol|-|9|0"}},
+        {"a comma-separated header in another order further down",
+         "Hex,Name,UWP\n0101,Veyrin,B867889-C\nUWP,Name\nC5749A0-D,Orsol\n",
+         {"2 Veyrin|0101|8|9", "4 Orsol|-|9|0"}},
         {"a listing's name ending in digits keeps them",
          "Worlds\n\nKestrel Landing 0101 C430698-9\nRelay2024 D323561-6\n",
          {"3 Kestrel Landing|0101|6|8", "4 Relay2024|-|5|1"}},
@@ -256,16 +259,26 @@ TEST(WorldListParserTest, SaysWhatStoodInTheUwpColumnAndKeepsTheLine) {
          kMaxWorldLineLength,
          {"2: the UWP column (field 3) holds 'B867889', which is not a UWP: a UWP has 9 "
           "characters, such as B867889-C, not 7 [0101,Veyrin,B867889]"}},
+        // A stray quote costs only its own line: the lines after it are read afresh.
         {"a quoted field never closed",
-         "Hex,Name,UWP\n0101,\"Veyrin,B867889-C\n",
+         "Hex,Name,UWP\n0101,\"Veyrin,B867889-C\n\n0102,Orsol,C5749A0-D\n",
          kMaxWorldLineLength,
-         {"2: a quoted field begun on this line is never closed [0101,\"Veyrin,B867889-C]"}},
+         {"2: a quoted field begun on this line is never closed [0101,\"Veyrin,B867889-C]",
+          "4 Orsol|0102|9|0"}},
         {"a quoted field not closed within the cap",
-         "Hex,Name,UWP\n0101,\"Veyrin\nof the\nlong\nname\",B867889-C\n0102,Orsol,C5749A0-D\n",
+         "Hex\tName\tUWP\n0101\t\"Veyrin\tB867889-C\n0102\tOrsol\tC5749A0-D\n"
+         "0103\tDrennic\tE200000-0\n0104\tHollis\tD768521-7\n",
+         48,
+         {"2: a quoted field begun on this line is not closed within 48 bytes [0101\t\"Veyrin\t"
+          "B867889-C]",
+          "3 Orsol|0102|9|0", "4 Drennic|0103|0|0", "5 Hollis|0104|5|1"}},
+        {"a line read afresh opens another quote",
+         "Hex,Name,UWP\n0101,\"Veyrin\nDeep\",,\"Orsol\n" + std::string(40, 'x') + "\n",
          32,
-         {"2: a quoted field begun on this line is not closed within 32 bytes [0101,\"Veyrin\nof "
-          "the\nlong\nname\",B867889-C]",
-          "6 Orsol|0102|9|0"}},
+         {"2: a quoted field begun on this line is never closed [0101,\"Veyrin]",
+          "3: a quoted field begun on this line is never closed [Deep\",,\"Orsol]",
+          "4: the line is too long: more than 32 bytes, where a world line is a name and a UWP "
+          "[]"}},
         {"a plain line cut to 120 characters",
          longLine + "\n",
          kMaxWorldLineLength,
