@@ -70,7 +70,7 @@ double CoreNanosecondsPerWorld(const std::vector<lists::WorldInputs>& worlds) {
     SeededRandomSource source(0);
     Generator generator(source);
     std::size_t reportBytes = 0;
-    lists::ReportSeeds seeds(kSeed);
+    runs::ReportSeeds seeds(kSeed);
     const double started = ProcessCpuNanoseconds();
     for (const lists::WorldInputs& world : worlds) {
         // The generator draws from it through the reference it holds.

@@ -30,11 +30,13 @@ QString ChosenText(const QListWidget& list) {
 
 // What the user should hear of a save or a print: why it failed, or what a finished one could
 // not do (a replaced file's owner kept, a stopped printer). It names files and printers and gives
-// the system's reasons, so its bidirectional controls are shown as escapes, that none reorders
-// the message around it. Empty when there is nothing to say.
+// the system's reasons, so each of its lines is shown safely: no control in a name reorders the
+// message around it or breaks it. Empty when there is nothing to say.
 QString ToTell(const Outcome& outcome) {
     const QString message = outcome.Succeeded() ? outcome.WarningString() : outcome.ErrorString();
-    return QString::fromStdString(WithBidiControlsEscaped(message.toStdString()));
+    QStringList lines = message.split(u'\n');
+    for (QString& line : lines) line = QString::fromStdString(ShownSafely(line.toStdString()));
+    return lines.join(u'\n');
 }
 
 // Empties a list and fills it with `items`, none selected, without firing its click handler.
