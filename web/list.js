@@ -16,6 +16,7 @@ const openFile = byId("OpenFile");
 const rollAllButton = byId("RollAll");
 const repeatAll = byId("RepeatAll");
 const saveAll = byId("SaveAll");
+const saveTable = byId("SaveTable");
 const printAll = byId("PrintAll");
 const copyListLink = byId("CopyListLink");
 const listMessage = byId("ListMessage");
@@ -34,8 +35,8 @@ const KIND_NAMES = { SecretSociety: "Secret Society" };
 // or a link's worlds as the core wrote them (linked); else the text box's text. name is what the
 // bad lines' messages call it.
 let opened = null;
-// The roll shown: {list, runs, link}, runs being the core's, or null while none is; link is null
-// until the new roll's address is made.
+// The roll shown: {list, result, link}, result being the core's, or null while none is; link is
+// null until the new roll's address is made.
 let shown = null;
 // Counts the rolls shown and cleared, so that the packing of a roll no longer shown never
 // takes the address.
@@ -77,7 +78,7 @@ function currentList(core) {
 }
 
 function setRollButtonsEnabled() {
-  for (const button of [repeatAll, saveAll, printAll]) button.disabled = shown === null;
+  for (const button of [repeatAll, saveAll, saveTable, printAll]) button.disabled = shown === null;
   copyListLink.disabled = shown?.link == null;
 }
 
@@ -87,10 +88,11 @@ function cell(text) {
   return td;
 }
 
-function showBadLines(lines, name) {
+function showBadLines(core, lines, name) {
+  const shownName = core.shownSafely(name);
   badLines.replaceChildren(...lines.map(({ line, reason }) => {
     const item = document.createElement("li");
-    item.textContent = `${name}:${line}: ${reason}`;
+    item.textContent = `${shownName}:${line}: ${reason}`;
     return item;
   }));
   badLines.hidden = lines.length === 0;
@@ -121,13 +123,19 @@ function paint(core, result, seed, name) {
   listReports.replaceChildren(articles);
   listCredits.textContent = runs.length === 0 ? "" : splitCredits(runs[0].report).credits.trim();
   listResult.hidden = runs.length === 0;
-  showBadLines(result.badLines, name);
+  showBadLines(core, result.badLines, name);
 }
 
-// What Save all writes: the bytes of `mindwell-cli --worlds FILE --seed S`, each run's header
-// line and report.
-function savedText(runs) {
+// What Save all writes for a roll: the bytes of `mindwell-cli --worlds FILE --seed S`, each
+// run's header line and report.
+export function savedText({ runs }) {
   return runs.map(({ header, report }) => `${header}\r\n${report}`).join("");
+}
+
+// What Save table writes for a roll: the bytes of `mindwell-cli --worlds FILE --seed S --format
+// csv`, the header row and each run's row.
+export function savedTable({ tableHeader, runs }) {
+  return tableHeader + runs.map(({ tableRow }) => tableRow).join("");
 }
 
 const overLimit = (core) => `more than ${count(core.maxWorlds)} worlds, more than the page rolls at once`;
@@ -143,7 +151,7 @@ function show(core, list, seed, link) {
     return result;
   }
   paint(core, result, seed, list.name);
-  shown = result.runs.length === 0 ? null : { list, runs: result.runs, link };
+  shown = result.runs.length === 0 ? null : { list, result, link };
   setRollButtonsEnabled();
   if (shown !== null) whenShown();
   return result;
@@ -275,7 +283,8 @@ export function setUpList(onShow) {
   });
   rollAllButton.addEventListener("click", () => rollAnew(currentList));
   repeatAll.addEventListener("click", () => rollAnew(() => shown.list));
-  saveAll.addEventListener("click", () => downloadBytes(new TextEncoder().encode(savedText(shown.runs)), "mindwell-list.txt"));
+  saveAll.addEventListener("click", () => downloadBytes(new TextEncoder().encode(savedText(shown.result)), "mindwell-list.txt"));
+  saveTable.addEventListener("click", () => downloadBytes(new TextEncoder().encode(savedTable(shown.result)), "mindwell-list.csv"));
   printAll.addEventListener("click", () => window.print());
   copyListLink.addEventListener("click", copyLink);
 }
