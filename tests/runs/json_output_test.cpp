@@ -98,9 +98,9 @@ TEST_F(JsonOutputTest, AWriterUsedBeforeWritesEachRunAsAFreshOneWould) {
     EXPECT_EQ(nlohmann::json::parse(again)["institutions"], nlohmann::json::array());
 }
 
-// JSON lets DEL, the C1 controls and the bidirectional controls stand raw in a string; a terminal
-// or log viewer showing the line would obey them, so they are written as escapes, which read back
-// as the same string.
+// JSON lets DEL, the C1 controls, the line and paragraph separators and the bidirectional
+// controls stand raw in a string; a terminal or log viewer showing the line would obey them, so
+// they are written as escapes, which read back as the same string.
 TEST(JsonLineTest, WritesWhatATerminalWouldObeyAsEscapesThatReadBackAsTheSameString) {
     struct Case {
         const char* name;
@@ -117,6 +117,7 @@ TEST(JsonLineTest, WritesWhatATerminalWouldObeyAsEscapesThatReadBackAsTheSameStr
         {"their neighbours, shown", testing::kBidiControlNeighbours,
          testing::kBidiControlNeighbours},
         {"an override beside a quote", "\"\xE2\x80\xAE\\", R"(\"\u202E\\)"},
+        {"line and paragraph separators", "a\xE2\x80\xA8z\xE2\x80\xA9", R"(a\u2028z\u2029)"},
     };
     JsonLine line;
     for (const Case& c : cases) {
