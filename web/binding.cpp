@@ -108,10 +108,11 @@ ReadWorlds Read(const std::string& listText) {
         if (auto* world = std::get_if<WorldInputs>(&entry->content)) {
             read.worlds.push_back(std::move(*world));
         } else {
+            const auto& bad = std::get<lists::BadLine>(entry->content);
             val badLine = val::object();
             badLine.set("line", static_cast<double>(entry->line));
-            badLine.set("reason",
-                        mindwell::ShownSafely(std::get<lists::BadLine>(entry->content).reason));
+            badLine.set("reason", mindwell::ShownSafely(bad.reason));
+            badLine.set("text", mindwell::ShownSafely(bad.text));
             read.badLines.call<void>("push", badLine);
         }
     }
@@ -172,7 +173,8 @@ val RunObject(const WorldInputs& world, const runs::RunLabel& label, const runs:
 //     is each run's header, CR LF and report, the bytes of `mindwell-cli --worlds FILE --seed S`;
 //   tableHeader: the table's header row; Save table is it and each run's tableRow, the bytes of
 //     `mindwell-cli --worlds FILE --seed S --format csv`;
-//   badLines: [{line, reason}], the reason shown safely;
+//   badLines: [{line, reason, text}], the reason and the line's text (empty where the reader kept
+//     none) shown safely;
 //   link: the worlds as a list link holds them (LinkedWorldsText), to be packed for the address;
 //   overLimit: true when the list holds more than maxWorlds worlds, none of them rolled.
 val Rolled(ReadWorlds read, std::uint64_t seed) {

@@ -7,7 +7,7 @@
 // One world's roll and the typed inputs too.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { readFileSync, readdirSync } from "node:fs";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, test } from "node:test";
@@ -16,7 +16,7 @@ import { openServedPage } from "./support/browser.js";
 import { CLI, builtName } from "./support/page_state.js";
 
 const SAMPLES = resolve(dirname(fileURLToPath(import.meta.url)), "../lists/samples");
-const FILES = ["columns.txt", "tabs.txt", "listing-narrow.txt", "listing-wide.txt", "plain.txt"];
+const FILES = readdirSync(SAMPLES).sort();
 const SEEDS = ["1", "42", "18446744073709551615"];
 
 function cli(args) {
