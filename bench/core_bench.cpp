@@ -30,7 +30,7 @@ RunShape AverageRun() {
     SeededRandomSource source(1);
     Generator generator(source);
     RunShape total;
-    generator.SetDrawObserver([&](const DrawRecord&) { ++total.draws; });
+    generator.SetRollObserver([&](const RollRecord&) { ++total.draws; });
     for (long run = 0; run < kRuns; ++run) {
         total.reportBytes +=
             static_cast<long>(ComposeReportText(generator.Run(kPopulation, kLaw)).size());

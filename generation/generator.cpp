@@ -179,8 +179,8 @@ void Generator::ClampToDigit(Number& field) {
 int Generator::Draw(int n, std::string_view purpose) {
     // R < 1 and n is small, so R * n rounds below n and the whole part is at most n - 1.
     const int value = static_cast<int>(source_.Next() * n);
-    if (drawObserver_) {
-        drawObserver_(DrawRecord{n, value, purpose});
+    if (rollObserver_) {
+        rollObserver_(RollRecord{n, value, purpose});
     }
     return value;
 }

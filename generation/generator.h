@@ -20,8 +20,8 @@ namespace testing {
 class ProcedureDoor;
 }  // namespace testing
 
-// One die as it fell: Draw(n) gave `value` (before any offset) for the roll named `purpose`.
-struct DrawRecord {
+// One roll as it fell: Draw(n) gave `value` (before any offset) for the roll named `purpose`.
+struct RollRecord {
     int n = 0;
     int value = 0;
     std::string_view purpose;  // "attitude", "presence Commercial", "SP", ..., "quality TL"
@@ -42,9 +42,9 @@ public:
 
     const WorldProfile& Profile() const { return world_; }
 
-    // Told of every die as it falls, for those who want to show or replay the dice.
-    void SetDrawObserver(std::function<void(const DrawRecord&)> observer) {
-        drawObserver_ = std::move(observer);
+    // Told of every roll as it falls, for those who want to show or replay the rolls.
+    void SetRollObserver(std::function<void(const RollRecord&)> observer) {
+        rollObserver_ = std::move(observer);
     }
 
 private:
@@ -75,7 +75,7 @@ private:
 
     RandomSource& source_;
     WorldProfile world_;
-    std::function<void(const DrawRecord&)> drawObserver_;
+    std::function<void(const RollRecord&)> rollObserver_;
 };
 
 }  // namespace mindwell

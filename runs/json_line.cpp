@@ -85,7 +85,7 @@ void JsonLine::Separate() {
 }
 
 void JsonLine::String(std::string_view text) {
-    // Most strings, such as every name, rating's text and die's purpose, have nothing to escape:
+    // Most strings, such as every name, rating's text and roll's purpose, have nothing to escape:
     // quoting them here rather than through a serializer made for each keeps the command line's
     // JSON within ten times the core's cost per world (bench/README.md).
     if (!NeedsEscaping(text)) {

@@ -37,7 +37,7 @@ const std::string& JsonLinesWriter::Line(const WorldInputs& inputs, const RunLab
     }
     line_.EndArray();
     line_.BeginArray("rolls");
-    for (const DrawRecord& roll : run.rolls) WriteRoll(roll);
+    for (const RollRecord& roll : run.rolls) WriteRoll(roll);
     line_.EndArray();
     line_.Member("report", run.report);
     line_.EndObject();
@@ -64,7 +64,7 @@ void JsonLinesWriter::WriteInstitution(InstitutionKind kind, const InstituteReco
     line_.EndObject();
 }
 
-void JsonLinesWriter::WriteRoll(const DrawRecord& roll) {
+void JsonLinesWriter::WriteRoll(const RollRecord& roll) {
     line_.BeginObject();
     line_.Member("n", roll.n);
     line_.Member("value", roll.value);

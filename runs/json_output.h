@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON Lines format: one object a run, with the inputs, the seed, the world's attitude and
-// institutions, every die and the report, so a run can be read, checked and replayed by tools.
+// institutions, every roll and the report, so a run can be read, checked and replayed by tools.
 #pragma once
 
 #include <string>
@@ -29,7 +29,7 @@ public:
 
 private:
     void WriteInstitution(InstitutionKind kind, const InstituteRecord& record);
-    void WriteRoll(const DrawRecord& roll);
+    void WriteRoll(const RollRecord& roll);
 
     JsonLine line_;  // kept from run to run, so that its buffer is reused
 };

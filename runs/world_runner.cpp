@@ -7,7 +7,7 @@
 namespace mindwell::runs {
 
 WorldRunner::WorldRunner() {
-    generator_.SetDrawObserver([this](const DrawRecord& draw) { run_.rolls.push_back(draw); });
+    generator_.SetRollObserver([this](const RollRecord& roll) { run_.rolls.push_back(roll); });
 }
 
 const GeneratedRun& WorldRunner::Run(const WorldInputs& inputs, std::uint64_t seed) {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One run of the generator for one world from one seed, as a window started afresh would make
-// it once the two inputs are chosen, keeping every die it asked for.
+// it once the two inputs are chosen, keeping every roll it asked for.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,7 @@ struct RunLabel {
 
 struct GeneratedRun {
     const WorldProfile& profile;    // the finished world: the generator's own, not a copy
-    std::vector<DrawRecord> rolls;  // every die, in the order drawn
+    std::vector<RollRecord> rolls;  // every roll, in the order drawn
     std::string report;             // the report text, CR LF line ends
 };
 

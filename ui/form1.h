@@ -25,7 +25,7 @@ class Form1 final : public QWidget {
     Q_OBJECT
 
 public:
-    // The window rolls its dice from `source`, opens its modal windows through `dialogs` and
+    // The window draws its rolls from `source`, opens its modal windows through `dialogs` and
     // prints through `printing`; all three belong to the caller and must outlive the window.
     Form1(RandomSource& source, Dialogs& dialogs, Printing& printing, QWidget* parent = nullptr);
 

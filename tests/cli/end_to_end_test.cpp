@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built mindwell-cli, run as a user runs it: every option, every error, world lists,
-// seeds that reproduce, and JSON whose dice replay to its report.
+// seeds that reproduce, and JSON whose rolls replay to its report.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -187,17 +187,17 @@ TEST(CliEndToEndTest, JsonRollsReplayToTheReportAndItsSeedReproducesItAlone) {
         EXPECT_EQ(run["run"], i % 10 + 1);
         EXPECT_EQ(run["world"].is_null(), i / 10 == 2);
 
-        std::vector<Die> dice;
+        std::vector<Roll> rolls;
         std::vector<std::string> labels;
         for (const auto& roll : run["rolls"]) {
-            dice.push_back(Die{roll["n"].get<int>(), roll["value"].get<int>()});
+            rolls.push_back(Roll{roll["n"].get<int>(), roll["value"].get<int>()});
             labels.push_back(roll["for"].get<std::string>());
         }
-        ScriptedRandomSource source(dice);
+        ScriptedRandomSource source(rolls);
         Generator generator(source);
         std::vector<std::string> purposes;
-        generator.SetDrawObserver(
-            [&](const DrawRecord& draw) { purposes.emplace_back(draw.purpose); });
+        generator.SetRollObserver(
+            [&](const RollRecord& draw) { purposes.emplace_back(draw.purpose); });
         const WorldProfile& replayed =
             generator.Run(run["population"].get<std::string>(), run["law"].get<std::string>());
         const std::string report = ComposeReportText(replayed);

@@ -20,8 +20,8 @@ namespace {
 using AttitudeTest = testing::ScriptedRunTest;
 using Targets = std::array<Number, 4>;  // Commercial, Educational, Government, SecretSociety
 
-// The attitude die, then presence dice that fail against every target: a roll of 13.
-std::vector<Die> AttitudeOnly(int uap) {
+// The attitude roll, then presence rolls that fail against every target: a roll of 13.
+std::vector<Roll> AttitudeOnly(int uap) {
     return {{12, uap}, {12, 11}, {12, 11}, {12, 11}, {12, 11}};
 }
 
@@ -107,7 +107,7 @@ TEST_F(AttitudeTest, AKindIsPresentWhenItsRollIsAtMostItsTarget) {
     struct Case {
         InstitutionKind kind;
         Number target;
-        int ndDie;  // with this kind's ND modifier, two departments
+        int ndValue;  // with this kind's ND modifier, two departments
     };
     const Case cases[] = {
         {InstitutionKind::Commercial, 3, 4},
@@ -119,18 +119,19 @@ TEST_F(AttitudeTest, AKindIsPresentWhenItsRollIsAtMostItsTarget) {
         for (const Number roll : {c.target, c.target + 1}) {
             SCOPED_TRACE(std::string(KindName(c.kind)) + " rolling " + std::to_string(roll));
             const bool present = roll <= c.target;
-            std::vector<Die> dice{{12, 7}};
-            std::transform(kAllKinds.begin(), kAllKinds.end(), std::back_inserter(dice),
+            std::vector<Roll> rolls{{12, 7}};
+            std::transform(kAllKinds.begin(), kAllKinds.end(), std::back_inserter(rolls),
                            [&](InstitutionKind kind) {
-                               return Die{12, kind == c.kind ? roll - 2 : 11};
+                               return Roll{12, kind == c.kind ? roll - 2 : 11};
                            });
             if (present) {
-                // SP 0, the ratings' dice, ND 2: departments TP and CL, each of quality 1.
-                const std::vector<Die> institute{{12, 5}, {12, 0}, {12, 0}, {12, 0}, {5, c.ndDie},
-                                                 {5, 0},  {5, 1},  {9, 0},  {9, 0}};
-                dice.insert(dice.end(), institute.begin(), institute.end());
+                // SP 0, the ratings' rolls, ND 2: departments TP and CL, each of quality 1.
+                const std::vector<Roll> institute{{12, 5}, {12, 0},        {12, 0},
+                                                  {12, 0}, {5, c.ndValue}, {5, 0},
+                                                  {5, 1},  {9, 0},         {9, 0}};
+                rolls.insert(rolls.end(), institute.begin(), institute.end());
             }
-            Run("5", "8", dice);
+            Run("5", "8", rolls);
             std::array<Flag, 4> expected{};
             expected.at(static_cast<std::size_t>(c.kind)) = present ? 1 : 0;
             EXPECT_EQ(world.Present.values, expected);

@@ -82,7 +82,7 @@ TEST(ProgramRandomSourceTest, StartsAndReseedsUnpredictably) {
     EXPECT_EQ(std::adjacent_find(afterReseed.begin(), afterReseed.end()), afterReseed.end());
 }
 
-TEST(ScriptedRandomSourceTest, PlaysItsDice) {
+TEST(ScriptedRandomSourceTest, PlaysItsRolls) {
     ScriptedRandomSource source({{12, 0}, {12, 11}, {5, 4}});
     EXPECT_EQ(static_cast<int>(source.Next() * 12), 0);
     source.Reseed();
@@ -92,8 +92,8 @@ TEST(ScriptedRandomSourceTest, PlaysItsDice) {
     EXPECT_EQ(source.ReseedsAt(), std::vector<std::size_t>{1});
 }
 
-// Three draws from a script of one die: what the last of them gives.
-double ThirdDieOfOne() {
+// Three draws from a script of one roll: what the last of them gives.
+double ThirdRollOfOne() {
     ScriptedRandomSource source({{12, 0}});
     source.Next();
     source.Next();
@@ -103,15 +103,15 @@ double ThirdDieOfOne() {
 // A script that does not fit its run fails the test once, with its message, and the run goes on.
 TEST(ScriptedRandomSourceTest, FailsTheTestWhenTheScriptDoesNotFitTheRun) {
     static double third = 0;
-    EXPECT_NONFATAL_FAILURE(third = ThirdDieOfOne(),
-                            "the run asked for more dice than the script holds (1)");
+    EXPECT_NONFATAL_FAILURE(third = ThirdRollOfOne(),
+                            "the run asked for more rolls than the script holds (1)");
     EXPECT_EQ(third, 0.5);
-    EXPECT_NONFATAL_FAILURE(ScriptedRandomSource({{12, 12}}), "a die of 12 cannot show 12");
-    // A world with no institution (attitude, then four presence rolls of 13), and one die more.
-    static const std::vector<Die> kOneDieTooMany{{12, 2},  {12, 11}, {12, 11},
-                                                 {12, 11}, {12, 11}, {12, 0}};
-    EXPECT_NONFATAL_FAILURE(testing::ReportFromDice("3", "1", kOneDieTooMany),
-                            "the run left 1 of its dice unplayed");
+    EXPECT_NONFATAL_FAILURE(ScriptedRandomSource({{12, 12}}), "a roll of 12 cannot show 12");
+    // A world with no institution (attitude, then four presence rolls of 13), and one roll more.
+    static const std::vector<Roll> kOneRollTooMany{{12, 2},  {12, 11}, {12, 11},
+                                                   {12, 11}, {12, 11}, {12, 0}};
+    EXPECT_NONFATAL_FAILURE(testing::ReportFromRolls("3", "1", kOneRollTooMany),
+                            "the run left 1 of its rolls unplayed");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whole runs from given dice to the report, byte for byte.
+// Whole runs from given rolls to the report, byte for byte.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,11 +18,11 @@ using testing::kCredits;
 using testing::Opening;
 using RunReportTest = testing::ScriptedRunTest;
 
-// Presence dice that fail against every target: a roll of 13.
-const std::vector<Die> kNoPresence{{12, 11}, {12, 11}, {12, 11}, {12, 11}};
+// Presence rolls that fail against every target: a roll of 13.
+const std::vector<Roll> kNoPresence{{12, 11}, {12, 11}, {12, 11}, {12, 11}};
 
-std::vector<Die> Concat(std::initializer_list<std::vector<Die>> parts) {
-    std::vector<Die> all;
+std::vector<Roll> Concat(std::initializer_list<std::vector<Roll>> parts) {
+    std::vector<Roll> all;
     for (const auto& part : parts) {
         all.insert(all.end(), part.begin(), part.end());
     }
@@ -37,7 +37,7 @@ TEST_F(RunReportTest, AWorldWithNoInstitution) {
 // All four kinds, each roll at its target or below; targets for law 4 and a high attitude are
 // 9 / 11 / 9 / 3, and with every kind present the modifiers are IR +2, AM -1, QI -2, ND -1.
 TEST_F(RunReportTest, AWorldWithAllFourKinds) {
-    const std::vector<Die> dice = Concat({
+    const std::vector<Roll> rolls = Concat({
         {{12, 8}},                             // UAP 8
         {{12, 0}, {12, 5}, {12, 7}, {12, 1}},  // rolls 2, 7, 9 and 3
         {{12, 6}, {12, 4}, {12, 11}, {12, 5}, {5, 3}, {5, 1}, {5, 1}, {9, 8}, {9, 0}},
@@ -102,13 +102,13 @@ TEST_F(RunReportTest, AWorldWithAllFourKinds) {
             "",
         }) +
         kCredits;
-    EXPECT_EQ(Run("7", "4", dice), expected);
+    EXPECT_EQ(Run("7", "4", rolls), expected);
 }
 
 // UAP 11 (law 1, high attitude: 11 / 11 / 3 / 1); Educational and Government present, so the
 // modifiers are IR 0, AM -1, QI +2, ND +2.
 TEST_F(RunReportTest, TopAttitudeLargestPopulationAndFiveDepartments) {
-    const std::vector<Die> dice = Concat({
+    const std::vector<Roll> rolls = Concat({
         {{12, 11}},                             // UAP 11
         {{12, 10}, {12, 9}, {12, 1}, {12, 0}},  // rolls 12, 11, 3 and 2
         {{12, 11}, {12, 0}, {12, 11}, {12, 3}, {5, 4}},
@@ -121,7 +121,7 @@ TEST_F(RunReportTest, TopAttitudeLargestPopulationAndFiveDepartments) {
         CrLfLines({
             "EDUCATIONAL INSTITUTION",
             "",
-            // Population A with the top die gives 16; IR 5 - 6 clamps to 0; ND 4 + 2 falls to 5,
+            // Population A with the top roll gives 16; IR 5 - 6 clamps to 0; ND 4 + 2 falls to 5,
             // and every repeated roll falls to the first absent department.
             "UID: 6/0/A/3/5/1/9/2/8/4",
             "",
@@ -151,7 +151,7 @@ TEST_F(RunReportTest, TopAttitudeLargestPopulationAndFiveDepartments) {
             "",
         }) +
         kCredits;
-    EXPECT_EQ(Run("A", "1", dice), expected);
+    EXPECT_EQ(Run("A", "1", rolls), expected);
     EXPECT_EQ(purposes[0], "attitude");
     EXPECT_EQ(purposes[4], "presence SecretSociety");
     EXPECT_EQ(purposes[9], "ND");
@@ -197,8 +197,8 @@ TEST_F(RunReportTest, TargetsFollowLawGroupAndAttitudeBand) {
 
 // A kind is present when its roll is at most its target: law 4, high attitude, 9 / 11 / 9 / 3.
 TEST_F(RunReportTest, PresenceNeedsARollAtOrBelowTheTarget) {
-    const std::vector<Die> presence{{12, 7}, {12, 10}, {12, 8}, {12, 1}};  // 9, 12, 10, 3
-    const std::vector<Die> commercial{{12, 0}, {12, 0}, {12, 0}, {12, 0}, {5, 0}, {5, 0}, {9, 0}};
+    const std::vector<Roll> presence{{12, 7}, {12, 10}, {12, 8}, {12, 1}};  // 9, 12, 10, 3
+    const std::vector<Roll> commercial{{12, 0}, {12, 0}, {12, 0}, {12, 0}, {5, 0}, {5, 0}, {9, 0}};
     Run("5", "4", Concat({{{12, 7}}, presence, commercial, commercial}));
     EXPECT_EQ(world.Present.values, (std::array<Flag, 4>{1, 0, 0, 1}));
 }
@@ -206,8 +206,8 @@ TEST_F(RunReportTest, PresenceNeedsARollAtOrBelowTheTarget) {
 // A run starts from a cleared profile whatever the last run left: a kind present last time is
 // absent now when its roll fails, and Repeat keeps the two inputs.
 TEST_F(RunReportTest, EachRunStartsFromAClearedProfile) {
-    const std::vector<Die> presence{{12, 7}, {12, 10}, {12, 8}, {12, 1}};  // 9, 12, 10, 3
-    const std::vector<Die> commercial{{12, 0}, {12, 0}, {12, 0}, {12, 0}, {5, 0}, {5, 0}, {9, 0}};
+    const std::vector<Roll> presence{{12, 7}, {12, 10}, {12, 8}, {12, 1}};  // 9, 12, 10, 3
+    const std::vector<Roll> commercial{{12, 0}, {12, 0}, {12, 0}, {12, 0}, {5, 0}, {5, 0}, {9, 0}};
     Run("5", "4", Concat({{{12, 7}}, presence, commercial, commercial}));
     ASSERT_EQ(world.Present.values, (std::array<Flag, 4>{1, 0, 0, 1}));
 

@@ -90,7 +90,7 @@ TEST(StatisticsTest, EveryRunTakesItsDrawsInOrder) {
     SeededRandomSource source(42);
     Generator generator(source);
     std::vector<std::string> purposes;
-    generator.SetDrawObserver([&](const DrawRecord& draw) { purposes.emplace_back(draw.purpose); });
+    generator.SetRollObserver([&](const RollRecord& draw) { purposes.emplace_back(draw.purpose); });
     const std::array<const char*, 4> presence{"presence Commercial", "presence Educational",
                                               "presence Government", "presence SecretSociety"};
     const std::array<const char*, 5> quality{"quality TP", "quality CL", "quality AW", "quality TK",

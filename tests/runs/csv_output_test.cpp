@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table format's rows, from a run whose every die is known: every field where a spreadsheet
+// The table format's rows, from a run whose every roll is known: every field where a spreadsheet
 // looks for it, and every name quoted so that it reads back as it was.
 #include "csv_output.h"
 
@@ -27,7 +27,7 @@ public:
 };
 
 // Law A+ with every presence roll failing: a world with no institution.
-const std::vector<Die> kNoInstitution{{12, 2}, {12, 11}, {12, 11}, {12, 11}, {12, 11}};
+const std::vector<Roll> kNoInstitution{{12, 2}, {12, 11}, {12, 11}, {12, 11}, {12, 11}};
 
 TEST_F(CsvOutputTest, QuotesExactlyTheFieldsASpreadsheetWouldSplitOrTrim) {
     struct Case {

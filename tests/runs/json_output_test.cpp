@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The JSON object of a run, from a run whose every die is known.
+// The JSON object of a run, from a run whose every roll is known.
 #include "json_output.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ using JsonOutputTest = mindwell::testing::ScriptedRunTest;
 
 // Law 5 with a middle attitude: targets 7 / 9 / 7 / 6. The educational and government kinds
 // are present, so every institute gets IR +0, AM -1, QI +2 and ND +2.
-const std::vector<Die> kTwoInstitutes{
+const std::vector<Roll> kTwoInstitutes{
     {12, 5},                                // UAP 5
     {12, 11}, {12, 0}, {12, 5},  {12, 11},  // 13, 2, 7, 13
     {12, 6},  {12, 3}, {12, 11}, {12, 4},  {5, 0},  {5, 3}, {5, 3}, {9, 8},
@@ -30,9 +30,9 @@ const std::vector<Die> kTwoInstitutes{
 
 TEST_F(JsonOutputTest, HoldsTheRunInTheDocumentedShape) {
     const std::string report = Run("7", "5", kTwoInstitutes);
-    std::vector<DrawRecord> rolls;
+    std::vector<RollRecord> rolls;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
-        rolls.push_back(DrawRecord{drawn[i].n, drawn[i].value, purposes[i]});
+        rolls.push_back(RollRecord{drawn[i].n, drawn[i].value, purposes[i]});
     }
     const GeneratedRun run{world, rolls, report};
     const WorldInputs named{"Veyrin", "0101", "A777759-C", "7", "5"};

@@ -17,13 +17,13 @@ std::string ReportOfRun(RandomSource& source, std::string_view population, std::
 
 }  // namespace
 
-std::string ReportFromDice(std::string_view population, std::string_view law,
-                           const std::vector<Die>& dice) {
-    ScriptedRandomSource source(dice);
+std::string ReportFromRolls(std::string_view population, std::string_view law,
+                            const std::vector<Roll>& rolls) {
+    ScriptedRandomSource source(rolls);
     std::string report = ReportOfRun(source, population, law);
     if (source.Remaining() != 0) {
         FailScriptedTest("the run left " + std::to_string(source.Remaining()) +
-                         " of its dice unplayed");
+                         " of its rolls unplayed");
     }
     return report;
 }

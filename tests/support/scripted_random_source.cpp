@@ -10,20 +10,20 @@
 
 namespace mindwell {
 
-ScriptedRandomSource::ScriptedRandomSource(std::vector<Die> dice) {
-    Play(std::move(dice));
+ScriptedRandomSource::ScriptedRandomSource(std::vector<Roll> rolls) {
+    Play(std::move(rolls));
 }
 
-void ScriptedRandomSource::Play(std::vector<Die> dice) {
-    const auto impossible = std::find_if(dice.begin(), dice.end(), [](const Die& die) {
-        return die.n < 1 || die.value < 0 || die.value >= die.n;
+void ScriptedRandomSource::Play(std::vector<Roll> rolls) {
+    const auto impossible = std::find_if(rolls.begin(), rolls.end(), [](const Roll& roll) {
+        return roll.n < 1 || roll.value < 0 || roll.value >= roll.n;
     });
-    if (impossible != dice.end()) {
-        testing::FailScriptedTest("a die of " + std::to_string(impossible->n) + " cannot show " +
+    if (impossible != rolls.end()) {
+        testing::FailScriptedTest("a roll of " + std::to_string(impossible->n) + " cannot show " +
                                   std::to_string(impossible->value));
-        dice.clear();
+        rolls.clear();
     }
-    dice_ = std::move(dice);
+    dice_ = std::move(rolls);
     played_ = 0;
     overrun_ = false;
     reseedsAt_.clear();
@@ -33,15 +33,15 @@ double ScriptedRandomSource::Next() {
     if (played_ == dice_.size()) {
         // Told once: the rest of the run's draws only follow from the first too many.
         if (!overrun_) {
-            testing::FailScriptedTest("the run asked for more dice than the script holds (" +
+            testing::FailScriptedTest("the run asked for more rolls than the script holds (" +
                                       std::to_string(dice_.size()) + ")");
         }
         overrun_ = true;
         return 0.5;
     }
-    const Die& die = dice_[played_++];
-    // The middle of the die's interval, so that R * n lands safely inside [value, value + 1).
-    return (die.value + 0.5) / die.n;
+    const Roll& roll = dice_[played_++];
+    // The middle of the roll's interval, so that R * n lands safely inside [value, value + 1).
+    return (roll.value + 0.5) / roll.n;
 }
 
 }  // namespace mindwell

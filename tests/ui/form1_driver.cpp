@@ -22,17 +22,17 @@ Form1Driver::Form1Driver(Printing& printing)
     if (!QTest::qWaitForWindowActive(window_.get())) qFatal("the window never became active");
 }
 
-void Form1Driver::Run(const QString& steps, const std::vector<Die>& dice) {
+void Form1Driver::Run(const QString& steps, const std::vector<Roll>& rolls) {
     for (const QString& step : steps.split(',', Qt::SkipEmptyParts)) {
         if (step == "input") {
             Click("Command1");
         } else if (step == "repeat") {
-            Play(dice);
+            Play(rolls);
             Click("Command2");
         } else if (step.startsWith("pop:")) {
             Choose("List1", step.mid(4));
         } else if (step.startsWith("law:")) {
-            Play(dice);
+            Play(rolls);
             Choose("List2", step.mid(4));
         } else {
             qFatal("unknown step %s", qPrintable(step));
@@ -40,9 +40,9 @@ void Form1Driver::Run(const QString& steps, const std::vector<Die>& dice) {
     }
 }
 
-void Form1Driver::Play(const std::vector<Die>& dice) {
-    source_.Play(dice);
-    lastDice_ = dice;
+void Form1Driver::Play(const std::vector<Roll>& rolls) {
+    source_.Play(rolls);
+    lastRolls_ = rolls;
 }
 
 void Form1Driver::Click(const QString& name) {
@@ -109,7 +109,7 @@ QString Form1Driver::LastReport() const {
     const QString population = Items("List1").value(0);
     const QString law = Items("List2").value(0);
     return QString::fromStdString(
-        testing::ReportFromDice(population.toStdString(), law.toStdString(), lastDice_));
+        testing::ReportFromRolls(population.toStdString(), law.toStdString(), lastRolls_));
 }
 
 }  // namespace mindwell

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Drives the real window as a user does, clicking and typing, with dice the test chooses, and
+// Drives the real window as a user does, clicking and typing, with rolls the test chooses, and
 // reads back what the window shows.
 #pragma once
 
@@ -23,10 +23,10 @@
 namespace mindwell {
 
 // A world with no institution, whatever the law level: every presence roll is a 13.
-inline const std::vector<Die> kNoInstitutes{{12, 2}, {12, 11}, {12, 11}, {12, 11}, {12, 11}};
+inline const std::vector<Roll> kNoInstitutes{{12, 2}, {12, 11}, {12, 11}, {12, 11}, {12, 11}};
 // At law level "1": attitude 8, so targets 11 / 11 / 3 / 1, and only the commercial roll of 2
 // succeeds; then one institute with two departments.
-inline const std::vector<Die> kCommercialOnly{
+inline const std::vector<Roll> kCommercialOnly{
     {12, 8}, {12, 0}, {12, 11}, {12, 11}, {12, 11},  // attitude and presence
     {12, 6}, {12, 4}, {12, 9},  {12, 5},  {5, 4},    // SP, IR, AM, QI, ND
     {5, 1},  {5, 1},  {9, 2},   {9, 7},              // departments and their qualities
@@ -49,9 +49,9 @@ public:
     }
 
     // Steps separated by commas: "input" and "repeat" click those buttons, "pop:3" and
-    // "law:A+" click that item of a list. Each run plays `dice`.
-    void Run(const QString& steps, const std::vector<Die>& dice = kNoInstitutes);
-    void Play(const std::vector<Die>& dice);
+    // "law:A+" click that item of a list. Each run plays `rolls`.
+    void Run(const QString& steps, const std::vector<Roll>& rolls = kNoInstitutes);
+    void Play(const std::vector<Roll>& rolls);
     void Click(const QString& name);
     void Choose(const QString& list, const QString& item);
     void PressKeys(std::initializer_list<Qt::Key> keys);
@@ -72,7 +72,7 @@ private:
     ScriptedDialogs dialogs_;
     ScriptedPrinting printing_;
     std::unique_ptr<Form1> window_;
-    std::vector<Die> lastDice_;
+    std::vector<Roll> lastRolls_;
 };
 
 }  // namespace mindwell

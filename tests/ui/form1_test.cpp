@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real window driven by clicks and key presses, with dice the test chooses.
+// The real window driven by clicks and key presses, with rolls the test chooses.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QClipboard>
@@ -258,7 +258,7 @@ void Form1Test::states() {
 
 void Form1Test::shownReportIsTheComposedReport() {
     window_->Run("input,pop:6,law:1", kCommercialOnly);
-    const std::string first = testing::ReportFromDice("6", "1", kCommercialOnly);
+    const std::string first = testing::ReportFromRolls("6", "1", kCommercialOnly);
     QVERIFY(first.find("COMMERCIAL INSTITUTION") != std::string::npos);
     QCOMPARE(window_->Text1().toStdString(), first);
     // The widget itself holds the same lines, with its own line breaks.
@@ -266,7 +266,7 @@ void Form1Test::shownReportIsTheComposedReport() {
              QString::fromStdString(first).replace("\r\n", "\n"));
 
     window_->Run("repeat", kNoInstitutes);
-    const std::string second = testing::ReportFromDice("6", "1", kNoInstitutes);
+    const std::string second = testing::ReportFromRolls("6", "1", kNoInstitutes);
     QVERIFY(second.find("NO INSTITUTES") != std::string::npos);
     QCOMPARE(window_->Text1().toStdString(), second);
 }
@@ -442,8 +442,8 @@ void Form1Test::undoBringsBackALargePasteAfterNewRuns() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     shown << window_->Text1();
     QVERIFY(shown.constLast().startsWith("pasted line 1\r\n"));
-    for (const std::vector<Die>& dice : {kNoInstitutes, kCommercialOnly}) {
-        window_->Run("repeat", dice);
+    for (const std::vector<Roll>& rolls : {kNoInstitutes, kCommercialOnly}) {
+        window_->Run("repeat", rolls);
         shown << window_->Text1();
     }
 
@@ -474,7 +474,7 @@ void Form1Test::keyboardAlone() {
     const QString population = window_->Items("List1").constFirst();
     const QString law = window_->Items("List2").constFirst();
     QCOMPARE(window_->Text1().toStdString(),
-             testing::ReportFromDice(population.toStdString(), law.toStdString(), kNoInstitutes));
+             testing::ReportFromRolls(population.toStdString(), law.toStdString(), kNoInstitutes));
 }
 
 void Form1Test::accessibleNames() {

@@ -163,7 +163,7 @@ void SavingTest::SaveAs(const QString& fileName) {
 
 void SavingTest::savedReportIsTheReportAndOneMoreLineEnd() {
     SaveAs(Path("WORLD.TXT"));
-    const std::string report = testing::ReportFromDice("6", "1", kCommercialOnly);
+    const std::string report = testing::ReportFromRolls("6", "1", kCommercialOnly);
     QCOMPARE(ReadAll(Path("WORLD.TXT")), QByteArray::fromStdString(report + "\r\n"));
     QVERIFY(ReadAll(Path("WORLD.TXT")).endsWith("\r\n\r\n"));
     QCOMPARE(window_->Modal().failures, QStringList());
@@ -231,7 +231,7 @@ void SavingTest::replacesAnExistingFile() {
     SaveAs(Path("world.txt"));
     QCOMPARE(
         ReadAll(Path("world.txt")),
-        QByteArray::fromStdString(testing::ReportFromDice("6", "1", kCommercialOnly) + "\r\n"));
+        QByteArray::fromStdString(testing::ReportFromRolls("6", "1", kCommercialOnly) + "\r\n"));
 }
 
 void SavingTest::cancelWritesNothing() {

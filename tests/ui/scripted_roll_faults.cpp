@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A Qt test program whose scripts of dice do not fit their runs, as after a change to a rule that
-// reads one die more or one fewer. Its test in tests/ui/CMakeLists.txt expects each such test
+// A Qt test program whose scripts of rolls do not fit their runs, as after a change to a rule that
+// reads one roll more or one fewer. Its test in tests/ui/CMakeLists.txt expects each such test
 // function to fail with the script's message, and the program to run on to its last function.
 #include <QObject>
 #include <QtTest>
@@ -14,7 +14,7 @@
 
 namespace mindwell {
 
-class ScriptedDiceFaults : public QObject {
+class ScriptedRollFaults : public QObject {
     Q_OBJECT
 
 private slots:
@@ -24,18 +24,18 @@ private slots:
         InstallFontStandIns();
     }
 
-    // The window's run asks for a die more than the script holds, inside its click handler.
-    void windowRunsOutOfDice() {
+    // The window's run asks for a roll more than the script holds, inside its click handler.
+    void windowRunsOutOfRolls() {
         Form1Driver window;
         window.Run("input,pop:6,law:1", {{12, 8}});
         QCOMPARE(window.Items("List2"), QStringList{"1"});
     }
 
     void diceLeftUnplayed() {
-        std::vector<Die> dice = kCommercialOnly;
-        dice.push_back({12, 0});
+        std::vector<Roll> rolls = kCommercialOnly;
+        rolls.push_back({12, 0});
         Form1Driver window;
-        window.Run("input,pop:6,law:1", dice);
+        window.Run("input,pop:6,law:1", rolls);
         QCOMPARE(window.Text1(), window.LastReport());
     }
 
@@ -48,5 +48,5 @@ private slots:
 
 }  // namespace mindwell
 
-QTEST_MAIN(mindwell::ScriptedDiceFaults)
-#include "scripted_dice_faults.moc"
+QTEST_MAIN(mindwell::ScriptedRollFaults)
+#include "scripted_roll_faults.moc"
