@@ -3,11 +3,14 @@
 // The page's second part: a list of worlds, pasted, opened or dropped, rolled with one seed
 // exactly as `mindwell-cli --worlds FILE --seed S` rolls it, shown as an overview and every
 // world's report, saved, printed and linked. The core reads and rolls the list; this only shows.
-import { fragmentFor, listFragmentFor } from "./address.js";
+import { listFragmentFor } from "./address.js";
+import { announce } from "./announce.js";
+import { clearBadLines, showBadLines } from "./bad_lines.js";
 import { freshSeed, loadCore } from "./core.js";
 import { packWorlds, unpackWorlds } from "./list_link.js";
+import { clearRuns, setUpOverview, showListLink, showRuns } from "./overview.js";
 import { downloadBytes } from "./report_file.js";
-import { headingFor, reportArticle, splitCredits } from "./sheet.js";
+import { printList } from "./sheet.js";
 
 const byId = (id) => document.getElementById(id);
 const listText = byId("ListText");
@@ -16,24 +19,18 @@ const openFile = byId("OpenFile");
 const rollAllButton = byId("RollAll");
 const repeatAll = byId("RepeatAll");
 const saveAll = byId("SaveAll");
+const saveTable = byId("SaveTable");
+const printOverview = byId("PrintOverview");
 const printAll = byId("PrintAll");
 const copyListLink = byId("CopyListLink");
 const listMessage = byId("ListMessage");
-const badLines = byId("BadLines");
 const listResult = byId("ListResult");
-const overviewCaption = byId("OverviewCaption");
-const overviewRows = byId("OverviewRows");
-const listReports = byId("ListReports");
-const listCredits = byId("ListCredits");
-
-// The kinds as the overview names them, where the core's name is not already the word.
-const KIND_NAMES = { SecretSociety: "Secret Society" };
 
 // The list as the core reads it: the opened file's own bytes until the text box is edited (so
 // that any encoding the reader knows is read as the command line reads it), else the text box's
 // text. name is what the bad lines' messages call it.
 let opened = null;
-// The roll shown: {list, text, link}, or null while none is; link is null until the new roll's
+// The roll shown: {list, seed, text, link}, or null while none is; link is null until the new roll's
 // address is made.
 let shown = null;
 // Counts the rolls shown and cleared, so that the packing of a roll no longer shown never
@@ -50,57 +47,53 @@ function currentList() {
 }
 
 function setRollButtonsEnabled() {
-  for (const button of [repeatAll, saveAll, printAll]) button.disabled = shown === null;
+  for (const button of [repeatAll, saveAll, saveTable, printOverview, printAll]) button.disabled = shown === null;
   copyListLink.disabled = shown?.link == null;
+  showListLink(shown?.link ?? null);
 }
 
-function cell(text) {
-  const td = document.createElement("td");
-  td.textContent = text ?? "";
-  return td;
+// A saved file's name: the list's own (its opened file's, without its extension) and the seed.
+function savedName(extension) {
+  const stem = shown.list.name.replace(/\.[^.]*$/, "") || "list";
+  return `${stem}-seed-${shown.seed}.${extension}`;
 }
 
-function showBadLines(messages, name) {
-  badLines.replaceChildren(...messages.map(({ line, reason }) => {
-    const item = document.createElement("li");
-    item.textContent = `${name}:${line}: ${reason}`;
-    return item;
-  }));
-  badLines.hidden = messages.length === 0;
+function save(bytes, extension) {
+  const name = savedName(extension);
+  downloadBytes(bytes, name);
+  announce(`Saved as "${name}".`);
 }
 
-// Paints a roll: the overview's rows and the report of every world, in the list's order.
-function paint(result, seed, name) {
-  const runs = result.jsonLines.split("\n").filter((line) => line !== "").map((line) => JSON.parse(line));
-  const rows = document.createDocumentFragment();
-  const articles = document.createDocumentFragment();
-  runs.forEach((run, index) => {
-    const { name: worldName, hex, uwp } = result.worlds[index];
-    const row = document.createElement("tr");
-    row.append(cell(hex), cell(worldName), cell(uwp), cell(run.uap_digit), cell(run.world_view),
-      cell(run.institutions.map(({ kind }) => KIND_NAMES[kind] ?? kind).join(", ")));
-    rows.append(row);
-    const link = new URL(fragmentFor({ uwp, seed: run.seed }), location.href).href;
-    const heading = headingFor({ name: worldName, hex, uwp, population: run.population, law: run.law, seed: run.seed });
-    articles.append(reportArticle({ heading, link, ...splitCredits(run.report) }));
+// What a roll's worlds and bad lines come to, as said when it is shown.
+function rollSummary(caption, badLineCount) {
+  if (badLineCount === 0) return `${caption}.`;
+  return `${caption}; ${badLineCount === 1 ? "1 line is not a world" : `${badLineCount} lines are not worlds`}.`;
+}
+
+// Paints a roll: the overview's rows and the report of every world; gives what it shows.
+function paint(core, result, seed, name, fromLink) {
+  const runs = result.jsonLines.split("\n").filter((line) => line !== "").map((line, index) => {
+    const run = JSON.parse(line);
+    return {
+      ...result.worlds[index], seed: run.seed, run: run.run, report: run.report,
+      uapDigit: run.uap_digit, worldView: run.world_view, institutions: run.institutions,
+    };
   });
-  const worlds = runs.length === 1 ? "1 world" : `${runs.length} worlds`;
-  overviewCaption.textContent = `${worlds}, rolled with seed ${seed}`;
-  overviewRows.replaceChildren(rows);
-  listReports.replaceChildren(articles);
-  listCredits.textContent = runs.length === 0 ? "" : splitCredits(runs[0].report).credits.trim();
+  const caption = showRuns(runs, seed, fromLink);
   listResult.hidden = runs.length === 0;
-  showBadLines(result.messages, name);
+  showBadLines(result.messages, name, core.withBidiControlsShown);
+  return rollSummary(caption, result.messages.length);
 }
 
 // Shows the roll of this list and seed, whose address is `link` (null while it is being made);
 // gives the roll, or null when the list holds no world (its bad lines shown all the same).
-function show(core, list, seed, link) {
+function show(core, list, seed, link, fromLink = false) {
   const result = core.rollList(list.source, seed);
   rolls += 1;
-  paint(result, seed, list.name);
-  shown = result.worlds.length === 0 ? null : { list, text: result.text, link };
+  const summary = paint(core, result, seed, list.name, fromLink);
+  shown = result.worlds.length === 0 ? null : { list, seed, text: result.text, link };
   setRollButtonsEnabled();
+  announce(summary);
   if (shown === null) return null;
   whenShown();
   return result;
@@ -161,9 +154,8 @@ export function clearList() {
   rolls += 1;
   shown = null;
   listResult.hidden = true;
-  overviewRows.replaceChildren();
-  listReports.replaceChildren();
-  listCredits.textContent = "";
+  clearRuns();
+  clearBadLines();
   setRollButtonsEnabled();
   say("");
 }
@@ -173,7 +165,8 @@ export function clearList() {
 // null, or to a message saying why the link shows no list.
 export async function followList(core, { packed, seed }, state) {
   let list = state?.list ?? null;
-  if (list === null) {
+  const fromLink = list === null;
+  if (fromLink) {
     const text = await unpackWorlds(packed);
     if (text === null) {
       clearList();
@@ -183,7 +176,9 @@ export async function followList(core, { packed, seed }, state) {
   }
   showList(list);
   say("");
-  show(core, list, seed, location.href);
+  show(core, list, seed, location.href, fromLink);
+  // A link opened lands on what it shows, rather than on the window's part above it.
+  if (fromLink) listResult.scrollIntoView({ block: "start" });
   return null;
 }
 
@@ -206,8 +201,11 @@ export function setUpList(onShow) {
   });
   rollAllButton.addEventListener("click", () => rollAnew(currentList()));
   repeatAll.addEventListener("click", () => rollAnew(shown.list));
-  saveAll.addEventListener("click", () => downloadBytes(new TextEncoder().encode(shown.text), "mindwell-list.txt"));
-  printAll.addEventListener("click", () => window.print());
+  saveAll.addEventListener("click", () => save(new TextEncoder().encode(shown.text), "txt"));
+  saveTable.addEventListener("click", async () => save(new TextEncoder().encode((await loadCore()).listTable(shown.list.source, shown.seed)), "csv"));
+  printOverview.addEventListener("click", () => printList("overview"));
+  printAll.addEventListener("click", () => printList("reports"));
+  setUpOverview(announce);
   copyListLink.addEventListener("click", copyLink);
 }
 

@@ -14,6 +14,23 @@ export function headingFor({ name = null, hex = null, uwp = null, population, la
   return `${whole.charAt(0).toUpperCase()}${whole.slice(1)}, seed ${seed}`;
 }
 
+// What a list's report is for: "Kestrel Landing (0101), UWP C430698-9, run 1"; the seed and the
+// link are the list's, given once at its head.
+export function listHeadingFor({ name, hex, uwp, population, law, run }) {
+  const place = [name, hex === null ? null : `(${hex})`].filter((part) => part !== null).join(" ");
+  const profile = uwp === null ? `population ${population}, law ${law}` : `UWP ${uwp}`;
+  return `${place === "" ? "" : `${place}, `}${profile}, run ${run}`;
+}
+
+// Prints the list as the overview alone ("overview") or as every report ("reports"); printing
+// from the browser's own menu prints every report.
+export function printList(sheet) {
+  document.body.dataset.print = sheet;
+  window.print();
+}
+
+window.addEventListener("afterprint", () => { delete document.body.dataset.print; });
+
 // The report's article: heading, link and text. `credits`, when given, is the report's closing
 // credits, kept apart so that a sheet of many reports prints them once.
 export function reportArticle({ heading, link, text, credits = "" }, headingTag = "h3") {
