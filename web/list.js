@@ -7,7 +7,7 @@ import { listFragmentFor } from "./address.js";
 import { announce } from "./announce.js";
 import { clearBadLines, showBadLines } from "./bad_lines.js";
 import { freshSeed, loadCore } from "./core.js";
-import { packWorlds, unpackWorlds } from "./list_link.js";
+import { UnpackError, packWorlds, unpackWorlds } from "./list_link.js";
 import { clearRuns, setUpOverview, showListLink, showRuns } from "./overview.js";
 import { downloadBytes } from "./report_file.js";
 import { printList } from "./sheet.js";
@@ -26,12 +26,13 @@ const copyListLink = byId("CopyListLink");
 const listMessage = byId("ListMessage");
 const listResult = byId("ListResult");
 
-// The list as the core reads it: the opened file's own bytes until the text box is edited (so
-// that any encoding the reader knows is read as the command line reads it), else the text box's
-// text. name is what the bad lines' messages call it.
+// The list as the core reads it: {source, name, linked}. Until the text box is edited, an opened
+// file's own bytes (so that any encoding the reader knows is read as the command line reads it)
+// or a link's worlds as the core wrote them (linked); else the text box's text. name is what the
+// bad lines' messages call it.
 let opened = null;
-// The roll shown: {list, seed, text, link}, or null while none is; link is null until the new roll's
-// address is made.
+// The roll shown: {list, seed, runs, link}, runs being the core's, or null while none is; link is null
+// until the new roll's address is made.
 let shown = null;
 // Counts the rolls shown and cleared, so that the packing of a roll no longer shown never
 // takes the address.
@@ -42,8 +43,21 @@ function say(text) {
   listMessage.textContent = text;
 }
 
-function currentList() {
-  return opened ?? { source: listText.value, name: "list" };
+const count = (number) => number.toLocaleString("en-US");
+
+// Why a list of `size` bytes (or characters, pasted) is not read, before anything is read; null
+// when it is not too large.
+function tooLarge(core, size, unit) {
+  if (size <= core.maxListBytes) return null;
+  return `The list is too large for the page: ${count(size)} ${unit}, where it takes at most ` +
+    `${count(core.maxListBytes)}. Split it and roll each part.`;
+}
+
+// The list to roll, or a message saying why it is not read. The text box's length is known
+// without taking its whole text.
+function currentList(core) {
+  if (opened !== null) return opened;
+  return tooLarge(core, listText.textLength, "characters") ?? { source: listText.value, name: "list", linked: false };
 }
 
 function setRollButtonsEnabled() {
@@ -58,9 +72,9 @@ function savedName(extension) {
   return `${stem}-seed-${shown.seed}.${extension}`;
 }
 
-function save(bytes, extension) {
+function save(text, extension) {
   const name = savedName(extension);
-  downloadBytes(bytes, name);
+  downloadBytes(new TextEncoder().encode(text), name);
   announce(`Saved as "${name}".`);
 }
 
@@ -70,48 +84,62 @@ function rollSummary(caption, badLineCount) {
   return `${caption}; ${badLineCount === 1 ? "1 line is not a world" : `${badLineCount} lines are not worlds`}.`;
 }
 
-// Paints a roll: the overview's rows and the report of every world; gives what it shows.
+// Paints a roll: the overview's rows and the report of every world; gives what it shows, as
+// said. Every text the list gave is shown through the core's one escaping.
 function paint(core, result, seed, name, fromLink) {
-  const runs = result.jsonLines.split("\n").filter((line) => line !== "").map((line, index) => {
-    const run = JSON.parse(line);
-    return {
-      ...result.worlds[index], seed: run.seed, run: run.run, report: run.report,
-      uapDigit: run.uap_digit, worldView: run.world_view, institutions: run.institutions,
-    };
-  });
-  const caption = showRuns(runs, seed, fromLink);
-  listResult.hidden = runs.length === 0;
-  showBadLines(result.messages, name, core.withBidiControlsShown);
-  return rollSummary(caption, result.messages.length);
+  const caption = showRuns(result.runs, seed, fromLink, core.shownSafely);
+  listResult.hidden = result.runs.length === 0;
+  showBadLines(result.badLines, name, core.shownSafely);
+  return rollSummary(caption, result.badLines.length);
 }
 
-// Shows the roll of this list and seed, whose address is `link` (null while it is being made);
-// gives the roll, or null when the list holds no world (its bad lines shown all the same).
+// What Save all writes: the bytes of `mindwell-cli --worlds FILE --seed S`, each run's header
+// line and report.
+function savedText(runs) {
+  return runs.map(({ header, report }) => `${header}\r\n${report}`).join("");
+}
+
+const overLimit = (core) => `more than ${count(core.maxWorlds)} worlds, more than the page rolls at once`;
+
+// Shows the roll of this list and seed, whose address is `link` (null while it is being made),
+// and gives the core's result: null when a link's worlds are damaged. A list without worlds has
+// its bad lines shown all the same; a list over the limit shows nothing.
 function show(core, list, seed, link, fromLink = false) {
-  const result = core.rollList(list.source, seed);
+  const result = list.linked ? core.rollLinkedList(list.source, seed) : core.rollList(list.source, seed);
   rolls += 1;
-  const summary = paint(core, result, seed, list.name, fromLink);
-  shown = result.worlds.length === 0 ? null : { list, seed, text: result.text, link };
+  if (result === null || result.overLimit) {
+    clearList();
+    return result;
+  }
+  announce(paint(core, result, seed, list.name, fromLink));
+  shown = result.runs.length === 0 ? null : { list, seed, runs: result.runs, link };
   setRollButtonsEnabled();
-  announce(summary);
-  if (shown === null) return null;
-  whenShown();
+  if (shown !== null) whenShown();
   return result;
 }
 
 // A new roll of this list with a fresh seed, in a history entry of its own whose address is the
 // roll's link, so that Back brings back the roll before it.
-async function rollAnew(list) {
+async function rollAnew(listOf) {
   const core = await loadCore();
+  const list = listOf(core);
+  if (typeof list === "string") {
+    say(list);
+    return;
+  }
   const seed = freshSeed();
   const result = show(core, list, seed, null);
-  if (result === null) {
+  if (result.overLimit) {
+    say(`The list holds ${overLimit(core)}: split it and roll each part.`);
+    return;
+  }
+  if (shown === null) {
     say("The list holds no world to roll: give one world a line, a name and then its UWP.");
     return;
   }
   say("");
   const roll = rolls;
-  const fragment = listFragmentFor(await packWorlds(result.worlds), seed);
+  const fragment = listFragmentFor(await packWorlds(result.link), seed);
   if (roll !== rolls) return;
   history.pushState({ list }, "", fragment);
   shown.link = location.href;
@@ -127,21 +155,23 @@ async function copyLink() {
   }
 }
 
-function decodedText(bytes) {
-  const utf16 = bytes[0] === 0xff && bytes[1] === 0xfe ? "utf-16le" : bytes[0] === 0xfe && bytes[1] === 0xff ? "utf-16be" : null;
-  return new TextDecoder(utf16 ?? "utf-8").decode(bytes);
-}
-
+// Opens a file as the list, unless it is larger than the page reads, which its size says before
+// any of it is read.
 async function open(file) {
-  const bytes = new Uint8Array(await file.arrayBuffer());
-  listText.value = decodedText(bytes);
-  opened = { source: bytes, name: file.name };
-  say(`"${file.name}" is open; choose "Roll all".`);
+  const core = await loadCore();
+  const name = core.shownSafely(file.name);
+  const refused = tooLarge(core, file.size, "bytes");
+  if (refused !== null) {
+    say(`"${name}" is not open. ${refused}`);
+    return;
+  }
+  showList(core, { source: new Uint8Array(await file.arrayBuffer()), name: file.name, linked: false });
+  say(`"${name}" is open; choose "Roll all".`);
 }
 
-function showList(list) {
+function showList(core, list) {
   if (list.source instanceof Uint8Array) {
-    listText.value = decodedText(list.source);
+    listText.value = core.listText(list.source);
     opened = list;
   } else {
     listText.value = list.source;
@@ -160,6 +190,12 @@ export function clearList() {
   say("");
 }
 
+function linkRefused(why) {
+  return `This link shows no list: ${why}. Paste or open the list again and choose "Roll all".`;
+}
+
+const DAMAGED = "its packed worlds are cut short or damaged";
+
 // Shows the list roll an address asks for ({packed, seed} from readFragment); the list itself is
 // taken from the history entry when the page made it, else unpacked from the link. Resolves to
 // null, or to a message saying why the link shows no list.
@@ -167,16 +203,20 @@ export async function followList(core, { packed, seed }, state) {
   let list = state?.list ?? null;
   const fromLink = list === null;
   if (fromLink) {
-    const text = await unpackWorlds(packed);
-    if (text === null) {
+    try {
+      list = { source: await unpackWorlds(packed, core.maxListBytes), name: "list", linked: true };
+    } catch (error) {
+      if (!(error instanceof UnpackError)) throw error;
       clearList();
-      return 'This link shows no list: its packed worlds are cut short or damaged. Paste or open the list again and choose "Roll all".';
+      return linkRefused(error.tooLarge
+        ? `its packed worlds are too large, more than the ${count(core.maxListBytes)} bytes the page reads`
+        : DAMAGED);
     }
-    list = { source: text, name: "list" };
   }
-  showList(list);
-  say("");
-  show(core, list, seed, location.href, fromLink);
+  const result = show(core, list, seed, location.href, fromLink);
+  if (result === null) return linkRefused(DAMAGED);
+  if (result.overLimit) return linkRefused(`it holds ${overLimit(core)}`);
+  showList(core, list);
   // A link opened lands on what it shows, rather than on the window's part above it.
   if (fromLink) listResult.scrollIntoView({ block: "start" });
   return null;
@@ -199,10 +239,10 @@ export function setUpList(onShow) {
     event.preventDefault();
     open(event.dataTransfer.files[0]);
   });
-  rollAllButton.addEventListener("click", () => rollAnew(currentList()));
-  repeatAll.addEventListener("click", () => rollAnew(shown.list));
-  saveAll.addEventListener("click", () => save(new TextEncoder().encode(shown.text), "txt"));
-  saveTable.addEventListener("click", async () => save(new TextEncoder().encode((await loadCore()).listTable(shown.list.source, shown.seed)), "csv"));
+  rollAllButton.addEventListener("click", () => rollAnew(currentList));
+  repeatAll.addEventListener("click", () => rollAnew(() => shown.list));
+  saveAll.addEventListener("click", () => save(savedText(shown.runs), "txt"));
+  saveTable.addEventListener("click", async () => save((await loadCore()).listTable(shown.runs), "csv"));
   printOverview.addEventListener("click", () => printList("overview"));
   printAll.addEventListener("click", () => printList("reports"));
   setUpOverview(announce);

@@ -70,8 +70,9 @@ function rowFor(run) {
   return row;
 }
 
-function articleFor(run) {
-  const inputs = run.uwp === null ? { population: run.population, law: run.law } : { uwp: run.uwp };
+// uwp is the world's UWP as the list gave it, for its link.
+function articleFor(run, uwp) {
+  const inputs = uwp === null ? { population: run.population, law: run.law } : { uwp };
   const link = new URL(fragmentFor({ ...inputs, seed: run.seed }), location.href).href;
   return reportArticle({ heading: listHeadingFor(run), link, text: splitCredits(run.report).text });
 }
@@ -133,12 +134,17 @@ function worldsText(count) {
 }
 
 // Shows a roll's runs, as the list has them, with what the roll is: "12 worlds, rolled with
-// seed 42", or "12 worlds from a link, rolled with seed 42". Sorting and filters are kept.
-export function showRuns(runs, seed, fromLink) {
+// seed 42", or "12 worlds from a link, rolled with seed 42". Sorting and filters are kept. The
+// list's own texts are shown as shownSafely gives them.
+export function showRuns(runs, seed, fromLink, shownSafely) {
   const caption = `${worldsText(runs.length)}${fromLink ? " from a link" : ""}, rolled with seed ${seed}`;
   overviewCaption.textContent = caption;
   listTitle.textContent = caption;
-  shown = runs.map((run, index) => ({ run, index, row: rowFor(run), article: articleFor(run) }));
+  const safely = (text) => (text === null ? null : shownSafely(text));
+  shown = runs.map((run, index) => {
+    const safe = { ...run, name: safely(run.name), hex: safely(run.hex), uwp: safely(run.uwp) };
+    return { run: safe, index, row: rowFor(safe), article: articleFor(safe, run.uwp) };
+  });
   listCredits.textContent = runs.length === 0 ? "" : splitCredits(runs[0].report).credits.trim();
   arrange();
   return caption;
