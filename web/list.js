@@ -38,6 +38,8 @@ let shown = null;
 // takes the address.
 let rolls = 0;
 let whenShown = () => {};
+// The core once it is in, for what must be known at once.
+let loadedCore = null;
 
 function say(text) {
   listMessage.textContent = text;
@@ -51,6 +53,17 @@ function tooLarge(core, size, unit) {
   if (size <= core.maxListBytes) return null;
   return `The list is too large for the page: ${count(size)} ${unit}, where it takes at most ` +
     `${count(core.maxListBytes)}. Split it and roll each part.`;
+}
+
+// Stops a paste or a drop of text that would make the box's text too large, saying why; until
+// the core is in, the limit is not known and Roll all, disabled, says it later.
+function refuseLarge(event, data) {
+  if (loadedCore === null || !data.types.includes("text/plain")) return;
+  const kept = listText.textLength - (listText.selectionEnd - listText.selectionStart);
+  const refused = tooLarge(loadedCore, kept + data.getData("text/plain").length, "characters");
+  if (refused === null) return;
+  event.preventDefault();
+  say(refused);
 }
 
 // The list to roll, or a message saying why it is not read. The text box's length is known
@@ -225,7 +238,12 @@ export async function followList(core, { packed, seed }, state) {
 // Wires the list's controls; onShow is called whenever a roll is shown.
 export function setUpList(onShow) {
   whenShown = onShow;
+  loadCore().then((core) => { loadedCore = core; }, () => {});
   listText.addEventListener("input", () => { opened = null; });
+  // Text over the limit is refused before it reaches the box, whose layout of a large text
+  // would hold the page for seconds.
+  listText.addEventListener("paste", (event) => refuseLarge(event, event.clipboardData));
+  listText.addEventListener("drop", (event) => refuseLarge(event, event.dataTransfer));
   openFile.addEventListener("click", () => listFile.click());
   listFile.addEventListener("change", () => {
     if (listFile.files.length > 0) open(listFile.files[0]).finally(() => { listFile.value = ""; });
