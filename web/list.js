@@ -31,8 +31,8 @@ const listResult = byId("ListResult");
 // or a link's worlds as the core wrote them (linked); else the text box's text. name is what the
 // bad lines' messages call it.
 let opened = null;
-// The roll shown: {list, seed, runs, link}, runs being the core's, or null while none is; link is null
-// until the new roll's address is made.
+// The roll shown: {list, seed, result, link}, result being the core's, or null while none is;
+// link is null until the new roll's address is made.
 let shown = null;
 // Counts the rolls shown and cleared, so that the packing of a roll no longer shown never
 // takes the address.
@@ -106,10 +106,16 @@ function paint(core, result, seed, name, fromLink) {
   return rollSummary(caption, result.badLines.length);
 }
 
-// What Save all writes: the bytes of `mindwell-cli --worlds FILE --seed S`, each run's header
-// line and report.
-function savedText(runs) {
+// What Save all writes for a roll: the bytes of `mindwell-cli --worlds FILE --seed S`, each
+// run's header line and report.
+export function savedText({ runs }) {
   return runs.map(({ header, report }) => `${header}\r\n${report}`).join("");
+}
+
+// What Save table writes for a roll: the bytes of `mindwell-cli --worlds FILE --seed S --format
+// csv`, the header row and each run's row.
+export function savedTable({ tableHeader, runs }) {
+  return tableHeader + runs.map(({ tableRow }) => tableRow).join("");
 }
 
 const overLimit = (core) => `more than ${count(core.maxWorlds)} worlds, more than the page rolls at once`;
@@ -125,7 +131,7 @@ function show(core, list, seed, link, fromLink = false) {
     return result;
   }
   announce(paint(core, result, seed, list.name, fromLink));
-  shown = result.runs.length === 0 ? null : { list, seed, runs: result.runs, link };
+  shown = result.runs.length === 0 ? null : { list, seed, result, link };
   setRollButtonsEnabled();
   if (shown !== null) whenShown();
   return result;
@@ -259,8 +265,8 @@ export function setUpList(onShow) {
   });
   rollAllButton.addEventListener("click", () => rollAnew(currentList));
   repeatAll.addEventListener("click", () => rollAnew(() => shown.list));
-  saveAll.addEventListener("click", () => save(savedText(shown.runs), "txt"));
-  saveTable.addEventListener("click", async () => save((await loadCore()).listTable(shown.runs), "csv"));
+  saveAll.addEventListener("click", () => save(savedText(shown.result), "txt"));
+  saveTable.addEventListener("click", () => save(savedTable(shown.result), "csv"));
   printOverview.addEventListener("click", () => printList("overview"));
   printAll.addEventListener("click", () => printList("reports"));
   setUpOverview(announce);
