@@ -124,7 +124,8 @@ describe("byte identity with mindwell-cli", () => {
       await freshPage.waitForFunction(() => !document.getElementById("ListResult").hidden);
       assert.deepEqual(await saveAll(freshPage), cli.stdout);
       const reopened = await shownRoll(freshPage);
-      assert.deepEqual({ ...reopened, badLines: [] }, { ...shown, badLines: [] });
+      assert.deepEqual({ ...reopened, badLines: [], caption: null }, { ...shown, badLines: [], caption: null });
+      assert.equal(reopened.caption, shown.caption.replace(", rolled", " from a link, rolled"));
       await fresh.close();
       assert.deepEqual(freshProblems, []);
     });
