@@ -17,7 +17,7 @@ const listCredits = byId("ListCredits");
 const kindFilter = byId("KindFilter");
 const attitudeFilter = byId("AttitudeFilter");
 
-export const KINDS = ["Commercial", "Educational", "Government", "SecretSociety"];
+const KINDS = ["Commercial", "Educational", "Government", "SecretSociety"];
 const KIND_NAMES = { SecretSociety: "Secret Society" };
 
 // The UAP digit's value: digits, then letters from A for 10.
@@ -26,7 +26,7 @@ function uapValue(run) {
 }
 
 // 0 for UAP 0 to 3, 1 for 4 to 6, 2 for 7 and above: the bands the rules themselves use.
-export function attitudeBand(run) {
+function attitudeBand(run) {
   const uap = uapValue(run);
   return uap <= 3 ? 0 : uap <= 6 ? 1 : 2;
 }
@@ -123,7 +123,7 @@ function arrange() {
 }
 
 // How many worlds the filters keep, as a sentence, or null while none is asked for.
-export function filteredCount() {
+function filteredCount() {
   if (kindFilter.value === "" && attitudeFilter.value === "") return null;
   const count = shown.filter(kept).length;
   return `${count} of ${shown.length} worlds shown`;

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A report as it stands on the sheet for the table (and in the list on screen): headed by what
-// it is for, with the link that brings it back. Every outside text goes in as text, never as HTML.
+// it is for, with the link that brings it back; and which of a list's two sheets is printed.
+// Every outside text goes in as text, never as HTML.
 
 // What a report is for: "Kestrel Landing (0101), UWP C430698-9 (population 6, law 8), seed 5",
 // leaving out what is not known.
@@ -31,9 +32,9 @@ export function printList(sheet) {
 
 window.addEventListener("afterprint", () => { delete document.body.dataset.print; });
 
-// The report's article: heading, link and text. `credits`, when given, is the report's closing
-// credits, kept apart so that a sheet of many reports prints them once.
-export function reportArticle({ heading, link, text, credits = "" }, headingTag = "h3") {
+// The report's article: heading, link and text (a list's reports without their shared credits,
+// which the list shows once).
+export function reportArticle({ heading, link, text }, headingTag = "h3") {
   const article = document.createElement("article");
   article.className = "sheet-report";
   const title = document.createElement(headingTag);
@@ -46,12 +47,6 @@ export function reportArticle({ heading, link, text, credits = "" }, headingTag 
   linkLine.append(anchor);
   const body = document.createElement("pre");
   body.textContent = text;
-  if (credits !== "") {
-    const closing = document.createElement("span");
-    closing.className = "credits";
-    closing.textContent = credits;
-    body.append(closing);
-  }
   article.append(title, linkLine, body);
   return article;
 }
