@@ -4,7 +4,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <array>
 #include <string_view>
+#include <utility>
 
 #include "report_seeds.h"
 #include "version.h"
@@ -49,8 +52,14 @@ Output:
         "seed" (decimal digits as a string, exact beyond what JSON numbers carry), "run",
         "uap", "uap_digit", "world_view", "institutions" (in kind order: "kind", "uid", "sp",
         "sp_text", "ir", "ir_text", "am", "am_text", "qi", "nd", "departments" with "TP",
-        "CL", "AW", "TK", "TL"), "rolls" (every die in order: {"n", "value", "for"}, the
+        "CL", "AW", "TK", "TL"), "rolls" (every roll in order: {"n", "value", "for"}, the
         value of Draw(n) before any offset) and "report" (the whole report text).
+  csv   A table for spreadsheets (RFC 4180, CR LF): a header row, then one row a run with
+        Hex, Name, UWP, Population, Law, Seed, Run, UAP, World View and the UID of each
+        kind (Commercial, Educational, Government, Secret Society), empty where absent.
+  overview
+        One aligned line a run: hex, name, UWP, population, law, UAP, world view and each
+        kind's UID ("-" where absent), under the first seed and a header.
   Output is written as each line is read, so a list of any length needs little memory.
 
 Exit status:
@@ -67,6 +76,14 @@ Examples:
   printf 'Veyrin B867889-C\n' | mindwell-cli --worlds -)";
 
 static_assert(lists::kMaxWorldLineLength == 4096, "the footer names the longest world line");
+
+// Each output format by the name --format takes.
+constexpr std::array<std::pair<std::string_view, Format>, 4> kFormats{{
+    {"text", Format::Text},
+    {"json", Format::Json},
+    {"csv", Format::Csv},
+    {"overview", Format::Overview},
+}};
 
 constexpr std::string_view kSeedsAccepted = "a whole number from 0 to 18446744073709551615";
 constexpr std::string_view kCountsAccepted = "a whole number from 1 to 18446744073709551615";
@@ -96,7 +113,7 @@ std::variant<Options, UsageError> Checked(const CLI::App& app, const Given& give
         }
         options.worlds = std::get<WorldInputs>(std::move(uwp));
     } else if (app.count("--worlds") > 0) {
-        options.worlds = WorldList{given.worlds};
+        options.worlds = ListPath{given.worlds};
     } else if (app.count("--population") > 0) {
         WorldInputs world;
         const auto population = lists::ParsePopulation(given.population);
@@ -115,18 +132,20 @@ std::variant<Options, UsageError> Checked(const CLI::App& app, const Given& give
     }
 
     if (app.count("--seed") > 0) {
-        options.seed = lists::ParseWholeNumber(given.seed);
+        options.seed = runs::ParseWholeNumber(given.seed);
         if (!options.seed) return NotAccepted("--seed", given.seed, kSeedsAccepted);
     }
-    const auto count = lists::ParseWholeNumber(given.count);
+    const auto count = runs::ParseWholeNumber(given.count);
     if (!count || *count == 0) return NotAccepted("--count", given.count, kCountsAccepted);
     options.count = *count;
 
-    if (given.format == "json") {
-        options.format = Format::Json;
-    } else if (given.format != "text") {
-        return NotAccepted("--format", given.format, "text or json");
+    const auto* format = std::find_if(kFormats.begin(), kFormats.end(), [&](const auto& named) {
+        return named.first == given.format;
+    });
+    if (format == kFormats.end()) {
+        return NotAccepted("--format", given.format, "text, json, csv or overview");
     }
+    options.format = format->second;
     return options;
 }
 
@@ -152,7 +171,7 @@ std::variant<Options, Help, Version, UsageError> ParseOptions(int argc, const ch
     app.add_option("--count", given.count, "runs for each world, like pressing Repeat UWP")
         ->type_name("K")
         ->capture_default_str();
-    app.add_option("--format", given.format, "text or json (JSON Lines)")
+    app.add_option("--format", given.format, "text, json (JSON Lines), csv or overview")
         ->type_name("FORMAT")
         ->capture_default_str();
     population->needs(law);

@@ -13,17 +13,17 @@
 
 namespace mindwell::cli {
 
-using lists::Format;
 using lists::WorldInputs;
+using runs::Format;
 
-// A world list to read, one world per line; "-" is standard input.
-struct WorldList {
+// The path of the world list to read; "-" is standard input.
+struct ListPath {
     std::string path;
-    friend bool operator==(const WorldList&, const WorldList&) = default;
+    friend bool operator==(const ListPath&, const ListPath&) = default;
 };
 
 struct Options {
-    std::variant<WorldInputs, WorldList> worlds;
+    std::variant<WorldInputs, ListPath> worlds;
     std::optional<std::uint64_t> seed;  // none: drawn from the clock
     std::uint64_t count = 1;            // runs per world
     Format format = Format::Text;

@@ -13,7 +13,7 @@
 namespace mindwell::cli {
 namespace {
 
-class StreamOutput final : public lists::RunsOutput {
+class StreamOutput final : public runs::RunsOutput {
 public:
     explicit StreamOutput(std::ostream& out) : out_(out) {}
     bool Write(std::string_view text) override {
@@ -26,26 +26,26 @@ private:
 };
 
 // "NAME:LINE: reason", or "NAME: reason" for the list as a whole (line 0).
-void WriteLineMessage(std::ostream& err, const OpenWorldList& list, std::uint64_t number,
+void WriteLineMessage(std::ostream& err, const ListInput& list, std::uint64_t number,
                       std::string_view reason) {
     std::string message = list.name;
     if (number != 0) message.append(":").append(std::to_string(number));
     message.append(": ").append(reason);
-    lists::WriteMessage(err, message);
+    cli::WriteMessage(err, message);
 }
 
 }  // namespace
 
-int RunWorlds(const Options& options, std::uint64_t firstSeed, const OpenWorldList* worldList,
+int RunWorlds(const Options& options, std::uint64_t firstSeed, const ListInput* listInput,
               std::ostream& out, std::ostream& err) {
     StreamOutput output(out);
-    lists::RunsWriter writer(options.format, options.count, ShowsHeaderLines(options), firstSeed,
-                             output);
+    runs::RunsWriter writer(options.format, options.count, ShowsHeaderLines(options), firstSeed,
+                            output);
     int status = 0;
     if (const auto* inputs = std::get_if<WorldInputs>(&options.worlds)) {
         writer.WriteRuns(*inputs);
-    } else if (worldList != nullptr) {
-        lists::StreamBytes bytes(worldList->lines);
+    } else if (listInput != nullptr) {
+        lists::StreamBytes bytes(listInput->lines);
         lists::WorldListParser parser(bytes);
         while (out) {
             const std::optional<lists::ListEntry> entry = parser.Next();
@@ -53,13 +53,13 @@ int RunWorlds(const Options& options, std::uint64_t firstSeed, const OpenWorldLi
             if (const auto* world = std::get_if<WorldInputs>(&entry->content)) {
                 writer.WriteRuns(*world);
             } else {
-                WriteLineMessage(err, *worldList, entry->line,
+                WriteLineMessage(err, *listInput, entry->line,
                                  std::get<lists::BadLine>(entry->content).reason);
                 status = 1;
             }
         }
     }
-    return lists::FinishOutput(out, err, status);
+    return cli::FinishOutput(out, err, status);
 }
 
 }  // namespace mindwell::cli

@@ -13,8 +13,8 @@
 
 namespace mindwell::cli {
 
-// The world list to read when the options name one, and what messages call it.
-struct OpenWorldList {
+// The world list's stream when the options name one, and what messages call it.
+struct ListInput {
     std::istream& lines;
     std::string name;
 };
@@ -23,7 +23,7 @@ struct OpenWorldList {
 // cannot be read (why)" when the list breaks off between lines). Returns the exit status: 0, or
 // 1 when a line had no UWP or was too long, the list could not be read, or the output could not
 // be written.
-int RunWorlds(const Options& options, std::uint64_t firstSeed, const OpenWorldList* worldList,
+int RunWorlds(const Options& options, std::uint64_t firstSeed, const ListInput* listInput,
               std::ostream& out, std::ostream& err);
 
 }  // namespace mindwell::cli

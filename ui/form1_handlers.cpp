@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <memory>
 #include <utility>
 
 #include "form1.h"
@@ -30,11 +31,13 @@ QString ChosenText(const QListWidget& list) {
 
 // What the user should hear of a save or a print: why it failed, or what a finished one could
 // not do (a replaced file's owner kept, a stopped printer). It names files and printers and gives
-// the system's reasons, so its bidirectional controls are shown as escapes, that none reorders
-// the message around it. Empty when there is nothing to say.
+// the system's reasons, so each of its lines is shown safely: no control in a name reorders the
+// message around it or breaks it. Empty when there is nothing to say.
 QString ToTell(const Outcome& outcome) {
     const QString message = outcome.Succeeded() ? outcome.WarningString() : outcome.ErrorString();
-    return QString::fromStdString(WithBidiControlsEscaped(message.toStdString()));
+    QStringList lines = message.split(u'\n');
+    for (QString& line : lines) line = QString::fromStdString(ShownSafely(line.toStdString()));
+    return lines.join(u'\n');
 }
 
 // Empties a list and fills it with `items`, none selected, without firing its click handler.
@@ -86,12 +89,12 @@ void Form1::List1_Click() {
 void Form1::List2_Click() {
     const std::string lawLevel = TakeChoice(*List2, *Label2);
     if (lawLevel.empty()) return;
-    generator_.Run(populationDigit_, lawLevel);
+    DisplayDetails(generator_.Run(populationDigit_, lawLevel));
 }
 
 // "Repeat UWP": a new run for the same two inputs.
 void Form1::Command2_Click() {
-    generator_.Repeat();
+    DisplayDetails(generator_.Repeat());
 }
 
 // "Save Details": the text box's contents, as the user may have edited them, to a file the user
@@ -99,7 +102,12 @@ void Form1::Command2_Click() {
 void Form1::Command3_Click() {
     const QString fileName = dialogs_.AskSaveFileName(this);
     if (fileName.isEmpty()) return;
-    const Outcome saved = SaveReportFile(fileName, TextWithCrLf(*Text1));
+    // The progress window goes before any message comes up.
+    const Outcome saved = [&] {
+        const std::unique_ptr<Progress> progress =
+            dialogs_.OpenProgress(this, "Save Details", "Saving the report...");
+        return SaveReportFile(fileName, TextWithCrLf(*Text1), *progress);
+    }();
     const QString toTell = ToTell(saved);
     if (!toTell.isEmpty()) dialogs_.ShowFailure(this, "Save Details", toTell);
 }

@@ -28,14 +28,15 @@ function selectLine(number) {
   listText.scrollTop = Math.max(0, (number - 2) * lineHeight);
 }
 
-// Shows the messages ({line, reason}) of list `name`; shownSafely makes outside text safe to show.
+// Shows the messages ({line, reason, text}, each shown safely by the core) of list `name`, whose
+// name shownSafely makes safe to show.
 export function showBadLines(messages, name, shownSafely) {
-  const text = listText.value;
-  badLines.replaceChildren(...messages.map(({ line, reason }) => {
+  const shownName = shownSafely(name);
+  badLines.replaceChildren(...messages.map(({ line, reason, text }) => {
     const item = document.createElement("li");
     const place = document.createElement("a");
     place.href = "#ListText";
-    place.textContent = `${name}:${line}`;
+    place.textContent = `${shownName}:${line}`;
     place.addEventListener("click", (event) => {
       event.preventDefault();
       selectLine(line);
@@ -44,10 +45,9 @@ export function showBadLines(messages, name, shownSafely) {
     message.className = "bad-line-message";
     message.append(place, `: ${reason}`);
     item.append(message);
-    const range = lineRange(text, line);
-    if (range !== null) {
+    if (text !== "") {
       const shown = document.createElement("code");
-      shown.textContent = shownSafely(text.slice(range.start, range.end).replace(/\r$/, ""));
+      shown.textContent = text;
       item.append(" ", shown);
     }
     return item;

@@ -11,14 +11,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "csv_output.h"
 #include "json_output.h"
 #include "linked_worlds.h"
 #include "list_bytes.h"
-#include "messages.h"
+#include "outside_text.h"
 #include "report_seeds.h"
 #include "report_text.h"
+#include "runs_writer.h"
 #include "text_output.h"
 #include "world_line.h"
 #include "world_list_parser.h"
@@ -39,25 +42,25 @@ val OrNull(const std::optional<std::string>& text) {
 // One run as `mindwell-cli --population P --law L --seed S` makes it: {seed, report, json}, or
 // null when the seed or an input is not one the command line takes.
 val Roll(const std::string& population, const std::string& law, const std::string& seedText) {
-    const std::optional<std::uint64_t> seed = lists::ParseWholeNumber(seedText);
+    const std::optional<std::uint64_t> seed = runs::ParseWholeNumber(seedText);
     const std::optional<std::string> populationDigit = lists::ParsePopulation(population);
     const std::optional<std::string> lawLevel = lists::ParseLaw(law);
     if (!seed || !populationDigit || !lawLevel) return val::null();
     WorldInputs inputs;
     inputs.population = *populationDigit;
     inputs.law = *lawLevel;
-    lists::WorldRunner runner;
-    const lists::GeneratedRun& run = runner.Run(inputs, *seed);
-    lists::JsonLineWriter json;
+    runs::WorldRunner runner;
+    const runs::GeneratedRun& run = runner.Run(inputs, *seed);
+    runs::JsonLinesWriter json;
     val result = val::object();
     result.set("seed", std::to_string(*seed));
     result.set("report", run.report);
-    result.set("json", json.Line(inputs, lists::RunLabel{*seed, 1, 1}, run));
+    result.set("json", json.Line(inputs, runs::RunLabel{*seed, 1, 1}, run));
     return result;
 }
 
 bool IsSeed(const std::string& text) {
-    return lists::ParseWholeNumber(text).has_value();
+    return runs::ParseWholeNumber(text).has_value();
 }
 
 val ParsePopulation(const std::string& text) {
@@ -105,10 +108,11 @@ ReadWorlds Read(const std::string& listText) {
         if (auto* world = std::get_if<WorldInputs>(&entry->content)) {
             read.worlds.push_back(std::move(*world));
         } else {
+            const auto& bad = std::get<lists::BadLine>(entry->content);
             val badLine = val::object();
             badLine.set("line", static_cast<double>(entry->line));
-            badLine.set("reason",
-                        lists::ShownSafely(std::get<lists::BadLine>(entry->content).reason));
+            badLine.set("reason", mindwell::ShownSafely(bad.reason));
+            badLine.set("text", mindwell::ShownSafely(bad.text));
             read.badLines.call<void>("push", badLine);
         }
     }
@@ -127,9 +131,22 @@ val Institutions(const WorldProfile& profile) {
     return institutions;
 }
 
-// One world's run: what the overview, the sheets and Save all show of it.
-val RunObject(const WorldInputs& world, const lists::RunLabel& label,
-              const lists::GeneratedRun& run) {
+// The text a format writer gives for one piece of its output.
+class StringOutput final : public runs::RunsOutput {
+public:
+    bool Write(std::string_view text) override {
+        text_.append(text);
+        return true;
+    }
+    std::string Taken() { return std::exchange(text_, {}); }
+
+private:
+    std::string text_;
+};
+
+// One world's run: what the overview, the sheets, Save all and Save table show of it.
+val RunObject(const WorldInputs& world, const runs::RunLabel& label, const runs::GeneratedRun& run,
+              runs::CsvWriter& table, StringOutput& tableRow) {
     val object = val::object();
     object.set("name", OrNull(world.name));
     object.set("hex", OrNull(world.hex));
@@ -138,11 +155,13 @@ val RunObject(const WorldInputs& world, const lists::RunLabel& label,
     object.set("law", world.law);
     object.set("seed", std::to_string(label.seed));
     object.set("run", static_cast<double>(label.run));
-    object.set("header", lists::HeaderLine(world, label));
+    object.set("header", runs::HeaderLine(world, label));
     object.set("report", run.report);
     object.set("uapDigit", run.profile.UAPDigit);
     object.set("worldView", run.profile.WorldView);
     object.set("institutions", Institutions(run.profile));
+    table.Write(world, label, run, tableRow);
+    object.set("tableRow", tableRow.Taken());
     return object;
 }
 
@@ -150,24 +169,32 @@ val RunObject(const WorldInputs& world, const lists::RunLabel& label,
 //   runs: each world's run in the list's order, {name, hex, uwp (each null where the list gives
 //     none), population, law, seed (decimal digits), run, header (the text format's header line,
 //     without its line end), report (CR LF line ends), uapDigit, worldView, institutions:
-//     [{kind, uid}] for the kinds present}; Save all is each run's header, CR LF and report, the
-//     bytes of `mindwell-cli --worlds FILE --seed S`;
-//   badLines: [{line, reason}], the reason shown safely;
+//     [{kind, uid}] for the kinds present, tableRow (its row of the table, CR LF ended)}; Save all
+//     is each run's header, CR LF and report, the bytes of `mindwell-cli --worlds FILE --seed S`;
+//   tableHeader: the table's header row; Save table is it and each run's tableRow, the bytes of
+//     `mindwell-cli --worlds FILE --seed S --format csv`;
+//   badLines: [{line, reason, text}], the reason and the line's text (empty where the reader kept
+//     none) shown safely;
 //   link: the worlds as a list link holds them (LinkedWorldsText), to be packed for the address;
 //   overLimit: true when the list holds more than maxWorlds worlds, none of them rolled.
 val Rolled(ReadWorlds read, std::uint64_t seed) {
     val result = val::object();
-    val runs = val::array();
+    val worldRuns = val::array();
     const bool overLimit = read.worlds.size() > kMaxWorlds;
+    runs::CsvWriter table;
+    StringOutput tableText;
+    table.Start(seed, tableText);
+    result.set("tableHeader", tableText.Taken());
     if (!overLimit) {
-        lists::ReportSeeds seeds(seed);
-        lists::WorldRunner runner;
+        runs::ReportSeeds seeds(seed);
+        runs::WorldRunner runner;
         for (const WorldInputs& world : read.worlds) {
-            const lists::RunLabel label{seeds.Next(), 1, 1};
-            runs.call<void>("push", RunObject(world, label, runner.Run(world, label.seed)));
+            const runs::RunLabel label{seeds.Next(), 1, 1};
+            worldRuns.call<void>(
+                "push", RunObject(world, label, runner.Run(world, label.seed), table, tableText));
         }
     }
-    result.set("runs", runs);
+    result.set("runs", worldRuns);
     result.set("badLines", read.badLines);
     result.set("link", overLimit ? std::string() : LinkedWorldsText(read.worlds));
     result.set("overLimit", overLimit);
@@ -177,7 +204,7 @@ val Rolled(ReadWorlds read, std::uint64_t seed) {
 // The roll of a pasted or opened list (its text, or a file's own bytes) as `mindwell-cli
 // --worlds FILE --seed S` rolls it; null when the seed is not one the command line takes.
 val RollList(const std::string& listText, const std::string& seedText) {
-    const std::optional<std::uint64_t> seed = lists::ParseWholeNumber(seedText);
+    const std::optional<std::uint64_t> seed = runs::ParseWholeNumber(seedText);
     if (!seed) return val::null();
     return Rolled(Read(listText), *seed);
 }
@@ -185,7 +212,7 @@ val RollList(const std::string& listText, const std::string& seedText) {
 // The roll of the worlds a list link holds (the `link` of an earlier roll); null when the seed
 // is not one the command line takes or the text is not a link's.
 val RollLinkedList(const std::string& linkText, const std::string& seedText) {
-    const std::optional<std::uint64_t> seed = lists::ParseWholeNumber(seedText);
+    const std::optional<std::uint64_t> seed = runs::ParseWholeNumber(seedText);
     auto worlds = ReadLinkedWorlds(linkText, kMaxWorlds);
     if (!seed || !worlds) return val::null();
     return Rolled(ReadWorlds{std::move(*worlds)}, *seed);
@@ -204,13 +231,6 @@ std::string ListText(const std::string& bytes) {
     return text;
 }
 
-// Text from outside (a world's name, a value in the page's address) as the page shows it, as
-// the command line's messages show it: controls, bidirectional controls and bytes outside UTF-8
-// as escapes.
-std::string ShownSafely(const std::string& text) {
-    return lists::ShownSafely(text);
-}
-
 }  // namespace
 }  // namespace mindwell
 
@@ -223,7 +243,10 @@ EMSCRIPTEN_BINDINGS(mindwell_core) {
     emscripten::function("rollList", &mindwell::RollList);
     emscripten::function("rollLinkedList", &mindwell::RollLinkedList);
     emscripten::function("listText", &mindwell::ListText);
-    emscripten::function("shownSafely", &mindwell::ShownSafely);
+    // Text from outside (a world's name, a value in the page's address) as the page shows it, as
+    // the window and the command line show it.
+    emscripten::function(
+        "shownSafely", +[](const std::string& text) { return mindwell::ShownSafely(text); });
     emscripten::constant("maxWorlds", static_cast<double>(mindwell::kMaxWorlds));
     emscripten::constant("maxListBytes", static_cast<double>(mindwell::kMaxListBytes));
 }

@@ -35,9 +35,13 @@ TEST(ParseOptionsTest, ReadsEveryOption) {
          {WorldInputs{std::nullopt, std::nullopt, "B867889-C", "8", "9"}, 18446744073709551615ULL,
           3, Format::Text}},
         {{"--worlds", "-", "--format", "json", "--seed", "007"},
-         {WorldList{"-"}, 7, 1, Format::Json}},
+         {ListPath{"-"}, 7, 1, Format::Json}},
         {{"--worlds", "sector.txt", "--format", "text", "--seed", "0"},
-         {WorldList{"sector.txt"}, 0, 1, Format::Text}},
+         {ListPath{"sector.txt"}, 0, 1, Format::Text}},
+        {{"--worlds", "sector.txt", "--format", "csv"},
+         {ListPath{"sector.txt"}, std::nullopt, 1, Format::Csv}},
+        {{"--worlds", "sector.txt", "--format=overview"},
+         {ListPath{"sector.txt"}, std::nullopt, 1, Format::Overview}},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.args);
@@ -75,7 +79,7 @@ TEST(ParseOptionsTest, NamesOptionValueAndWhatIsAccepted) {
         {{"--uwp", "B867889-C", "--count", "0"}, count("0")},
         {{"--uwp", "B867889-C", "--count", "2.5"}, count("2.5")},
         {{"--uwp", "B867889-C", "--format", "xml"},
-         "--format: 'xml' is not accepted; give text or json"},
+         "--format: 'xml' is not accepted; give text, json, csv or overview"},
         {{"--seed", "4"}, "no world given; use --population with --law, --uwp, or --worlds"},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list's part of the page: every format the reader knows, opened or pasted, rolled to the
-// same bytes as `mindwell-cli --worlds FILE --seed S`; its links, fresh and broken; its history.
+// same bytes as `mindwell-cli --worlds FILE --seed S` (and its table as `--format csv`); its
+// links, fresh and broken; its history; large lists and the page's limits.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -94,8 +95,8 @@ function shownRoll(onPage) {
   });
 }
 
-async function saveAll(onPage) {
-  const [saved] = await Promise.all([onPage.waitForEvent("download"), onPage.click("#SaveAll")]);
+async function saveAll(onPage, button = "#SaveAll") {
+  const [saved] = await Promise.all([onPage.waitForEvent("download"), onPage.click(button)]);
   return readFileSync(await saved.path());
 }
 
@@ -109,6 +110,7 @@ describe("byte identity with mindwell-cli", () => {
       const path = join(scratch, file);
       const cli = cliList(path, seed);
       assert.deepEqual(await saveAll(page), cli.stdout);
+      assert.deepEqual(await saveAll(page, "#SaveTable"), cliList(path, seed, "csv").stdout);
       const shown = await shownRoll(page);
       assert.deepEqual(shown.reports, cliReports(path, seed));
       assert.deepEqual(shown.badLines, cli.messages);
@@ -195,7 +197,13 @@ async function pasteList(onPage, text) {
   }, text);
 }
 
+// Rolling and showing 10,000 worlds takes the page longer than the driver's usual wait for an
+// answer on a loaded machine; these tests wait for the result, they do not time it.
+const LARGE_LIST_WAIT = 180_000;
+
 describe("large lists", () => {
+  before(() => page.setDefaultTimeout(LARGE_LIST_WAIT));
+  after(() => page.setDefaultTimeout(30_000));
   const cases = [
     ["a whole sector of 1,280 hexes", sectorList(true)],
     ["2,000 worlds", plainList(2000)],
@@ -213,6 +221,7 @@ describe("large lists", () => {
       const worlds = text.trimEnd().split("\n").filter((line) => /^\w/.test(line) && !line.startsWith("Hex")).length;
       assert.equal((await shownRoll(page)).rows.length, worlds);
       const fresh = await browser.newContext();
+      fresh.setDefaultTimeout(LARGE_LIST_WAIT);
       const { page: freshPage, problems: freshProblems } = await watchedPage(fresh);
       await openAt(freshPage, page.url());
       await freshPage.waitForFunction(() => !document.getElementById("ListResult").hidden);
@@ -236,6 +245,11 @@ test("a name's tab, backslash and bidirectional controls come back whole from a 
   const { rows, headings } = await shownRoll(page);
   assert.deepEqual(rows.map((row) => row[1]), ["Kestrel\\u0009Landing", "Orsol\\Veyrin", "\\u202Eevil\\u202C"]);
   assert.ok(headings[2].startsWith("\\u202Eevil\\u202C, UWP B867889-C"), headings[2]);
+
+  await page.setInputFiles("#ListFile", { name: "\u202Etxt.list", mimeType: "text/plain", buffer: Buffer.from("Orsol\nVeyrin A000000-0\n") });
+  await page.waitForFunction(() => document.getElementById("ListMessage").textContent.startsWith('"\\u202Etxt.list" is open'));
+  await rollAll();
+  assert.deepEqual((await shownRoll(page)).badLines, ["\\u202Etxt.list:1: no UWP on the line; a UWP is a word such as B867889-C"]);
 });
 
 // The controls of both parts that must work whatever a link held.

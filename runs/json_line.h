@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace mindwell::lists {
+namespace mindwell::runs {
 
 class JsonLine {
 public:
@@ -47,4 +47,4 @@ private:
     bool first_ = true;
 };
 
-}  // namespace mindwell::lists
+}  // namespace mindwell::runs

@@ -3,13 +3,19 @@
 #include "outside_text.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
 
 namespace mindwell {
 namespace {
 
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
+void AppendEscape(std::string& shown, std::string_view prefix, unsigned value, int digits) {
+    shown += prefix;
+    for (int digit = digits - 1; digit >= 0; --digit) {
+        shown += kHexDigits[(value >> (4U * static_cast<unsigned>(digit))) & 0xFU];
+    }
+}
 
 }  // namespace
 
@@ -46,27 +52,29 @@ bool IsBidiControl(char32_t codePoint) {
     return std::find(kBidiControls.begin(), kBidiControls.end(), codePoint) != kBidiControls.end();
 }
 
-std::string WithCharactersEscaped(std::string_view utf8, bool (*escaped)(char32_t)) {
-    std::string shown;
-    shown.reserve(utf8.size());
-    while (!utf8.empty()) {
-        const Utf8Character decoded = FirstUtf8Character(utf8);
-        const std::size_t length = decoded.length == 0 ? 1 : decoded.length;
-        if (decoded.length != 0 && escaped(decoded.codePoint)) {
-            shown += "\\u";
-            for (const unsigned shift : {12U, 8U, 4U, 0U}) {
-                shown += kHexDigits[(decoded.codePoint >> shift) & 0xFU];
-            }
-        } else {
-            shown.append(utf8.substr(0, length));
-        }
-        utf8.remove_prefix(length);
-    }
-    return shown;
+bool IsControl(char32_t codePoint) {
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F) || codePoint == 0x2028 ||
+           codePoint == 0x2029 || IsBidiControl(codePoint);
 }
 
-std::string WithBidiControlsEscaped(std::string_view utf8) {
-    return WithCharactersEscaped(utf8, IsBidiControl);
+std::string ShownSafely(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    while (!text.empty()) {
+        const Utf8Character decoded = FirstUtf8Character(text);
+        if (decoded.length == 0) {
+            AppendEscape(shown, "\\x", static_cast<std::uint8_t>(text.front()), 2);
+            text.remove_prefix(1);
+            continue;
+        }
+        if (IsControl(decoded.codePoint)) {
+            AppendEscape(shown, "\\u", static_cast<unsigned>(decoded.codePoint), 4);
+        } else {
+            shown.append(text.substr(0, decoded.length));
+        }
+        text.remove_prefix(decoded.length);
+    }
+    return shown;
 }
 
 }  // namespace mindwell

@@ -7,14 +7,21 @@
 #include <string>
 
 #include "json_line.h"
+#include "runs_writer.h"
 #include "world_runner.h"
 
-namespace mindwell::lists {
+namespace mindwell::runs {
 
 // Writes the members of a run's object in their fixed order straight into one line, without
 // building a tree.
-class JsonLineWriter {
+class JsonLinesWriter final : public FormatWriter {
 public:
+    bool Start(std::uint64_t /*firstSeed*/, RunsOutput& /*out*/) override { return true; }
+    bool Write(const WorldInputs& inputs, const RunLabel& label, const GeneratedRun& run,
+               RunsOutput& out) override {
+        return out.Write(Line(inputs, label, run)) && out.Write("\n");
+    }
+
     // The run's object on one line, without its line end; valid until the next call. A world
     // name that is not UTF-8 has its bad bytes replaced.
     const std::string& Line(const WorldInputs& inputs, const RunLabel& label,
@@ -27,4 +34,4 @@ private:
     JsonLine line_;  // kept from run to run, so that its buffer is reused
 };
 
-}  // namespace mindwell::lists
+}  // namespace mindwell::runs

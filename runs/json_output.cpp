@@ -6,10 +6,10 @@
 
 #include "report_text.h"
 
-namespace mindwell::lists {
+namespace mindwell::runs {
 
-const std::string& JsonLineWriter::Line(const WorldInputs& inputs, const RunLabel& label,
-                                        const GeneratedRun& run) {
+const std::string& JsonLinesWriter::Line(const WorldInputs& inputs, const RunLabel& label,
+                                         const GeneratedRun& run) {
     const WorldProfile& profile = run.profile;
     line_.Clear();
     line_.BeginObject();
@@ -44,7 +44,7 @@ const std::string& JsonLineWriter::Line(const WorldInputs& inputs, const RunLabe
     return line_.Text();
 }
 
-void JsonLineWriter::WriteInstitution(InstitutionKind kind, const InstituteRecord& record) {
+void JsonLinesWriter::WriteInstitution(InstitutionKind kind, const InstituteRecord& record) {
     line_.BeginObject();
     line_.Member("kind", KindName(kind));
     line_.Member("uid", UidText(record));
@@ -64,7 +64,7 @@ void JsonLineWriter::WriteInstitution(InstitutionKind kind, const InstituteRecor
     line_.EndObject();
 }
 
-void JsonLineWriter::WriteRoll(const DrawRecord& roll) {
+void JsonLinesWriter::WriteRoll(const DrawRecord& roll) {
     line_.BeginObject();
     line_.Member("n", roll.n);
     line_.Member("value", roll.value);
@@ -72,4 +72,4 @@ void JsonLineWriter::WriteRoll(const DrawRecord& roll) {
     line_.EndObject();
 }
 
-}  // namespace mindwell::lists
+}  // namespace mindwell::runs

@@ -1,20 +1,30 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Text from outside in a message: shown as it is when a terminal only shows it, escaped when a
-// terminal would act on it or it is not well-formed UTF-8.
-#include "messages.h"
+// Text from outside as the command line, the window and the page show it: as it is when it is
+// only shown, escaped where a terminal or a viewer would act on it or it is not well-formed UTF-8.
+#include "outside_text.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "bidi_controls.h"
 
-namespace mindwell::lists {
+namespace mindwell {
 namespace {
 
-TEST(ShownSafelyTest, EscapesControlsAndBytesOutsideUtf8AndKeepsTheRest) {
+// Unicode's Bidi_Control property and nothing else, over every code point.
+TEST(OutsideTextTest, KnowsEveryBidirectionalControlAndNoOtherCharacter) {
+    std::vector<char32_t> found;
+    for (char32_t codePoint = 0; codePoint <= 0x10FFFF; ++codePoint) {
+        if (IsBidiControl(codePoint)) found.push_back(codePoint);
+    }
+    EXPECT_EQ(found, (std::vector<char32_t>{0x061C, 0x200E, 0x200F, 0x202A, 0x202B, 0x202C, 0x202D,
+                                            0x202E, 0x2066, 0x2067, 0x2068, 0x2069}));
+}
+
+TEST(OutsideTextTest, ShowsControlsAndBytesOutsideUtf8AsEscapesAndKeepsTheRest) {
     struct Case {
         const char* name;
         std::string text;
@@ -22,6 +32,8 @@ TEST(ShownSafelyTest, EscapesControlsAndBytesOutsideUtf8AndKeepsTheRest) {
     };
     const Case cases[] = {
         {"plain", "Veyrin B867889-C", "Veyrin B867889-C"},
+        {"empty", "", ""},
+        {"a file name with an override", "report\xE2\x80\xAEtxt.exe", R"(report\u202Etxt.exe)"},
         {"UTF-8 names", "Caf\xC3\xA9 \xE6\x9D\xB1 \xF0\x9F\x9A\x80",
          "Caf\xC3\xA9 \xE6\x9D\xB1 \xF0\x9F\x9A\x80"},
         {"a screen-clearing escape", "X \x1B[2J\x1B[H-C", R"(X \u001B[2J\u001B[H-C)"},
@@ -35,7 +47,7 @@ TEST(ShownSafelyTest, EscapesControlsAndBytesOutsideUtf8AndKeepsTheRest) {
          testing::kEveryBidiControlEscaped},
         {"their neighbours, shown", testing::kBidiControlNeighbours,
          testing::kBidiControlNeighbours},
-        {"line separator", "a\xE2\x80\xA8z", R"(a\u2028z)"},
+        {"line and paragraph separators", "a\xE2\x80\xA8z\xE2\x80\xA9", R"(a\u2028z\u2029)"},
         {"Latin-1", "Caf\xE9", R"(Caf\xE9)"},
         {"truncated sequence", "\xE6\x9D", R"(\xE6\x9D)"},
         {"overlong slash", "\xC0\xAF", R"(\xC0\xAF)"},
@@ -49,18 +61,5 @@ TEST(ShownSafelyTest, EscapesControlsAndBytesOutsideUtf8AndKeepsTheRest) {
     }
 }
 
-TEST(FinishOutputTest, KeepsTheStatusOnlyWhenEverythingWasWritten) {
-    std::ostringstream written;
-    std::ostringstream failed;
-    failed.setstate(std::ios::badbit);
-    for (const int status : {0, 1}) {
-        std::ostringstream err;
-        EXPECT_EQ(FinishOutput(written, err, status), status);
-        EXPECT_EQ(err.str(), "");
-        EXPECT_EQ(FinishOutput(failed, err, status), 1);
-        EXPECT_EQ(err.str(), "mindwell-cli: cannot write the output\n");
-    }
-}
-
 }  // namespace
-}  // namespace mindwell::lists
+}  // namespace mindwell

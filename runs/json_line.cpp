@@ -9,7 +9,7 @@
 
 #include "outside_text.h"
 
-namespace mindwell::lists {
+namespace mindwell::runs {
 namespace {
 
 // The bytes JSON escapes (quotes, backslashes, control characters), DEL, and every byte beyond
@@ -27,13 +27,6 @@ constexpr std::array<bool, 256> kNeedsEscaping = EscapedBytes();
 bool NeedsEscaping(std::string_view text) {
     return std::any_of(text.begin(), text.end(),
                        [](char c) { return kNeedsEscaping[static_cast<unsigned char>(c)]; });
-}
-
-// Characters that JSON lets stand raw but that a terminal or a log viewer showing the line would
-// obey: DEL, the C1 controls and the bidirectional controls. Written as \uXXXX, they read back as
-// the same string.
-bool ObeyedWhenShown(char32_t codePoint) {
-    return (codePoint >= 0x7F && codePoint <= 0x9F) || IsBidiControl(codePoint);
 }
 
 }  // namespace
@@ -99,9 +92,11 @@ void JsonLine::String(std::string_view text) {
         text_.append(1, '"').append(text).append(1, '"');
         return;
     }
-    text_ += WithCharactersEscaped(
-        nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-        ObeyedWhenShown);
+    // nlohmann-json escapes what JSON must; the characters JSON lets stand raw but a terminal or a
+    // log viewer showing the line would obey (DEL, C1, the line separators, the bidirectional
+    // controls) are escaped too, and read back as the same string.
+    text_ += ShownSafely(
+        nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
-}  // namespace mindwell::lists
+}  // namespace mindwell::runs

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-namespace mindwell::lists {
+namespace mindwell::runs {
 
 class ReportSeeds {
 public:
@@ -25,7 +25,4 @@ private:
 // are read the same way.
 std::optional<std::uint64_t> ParseWholeNumber(std::string_view text);
 
-// A seed from the clock, for invocations that name none.
-std::uint64_t ClockSeed();
-
-}  // namespace mindwell::lists
+}  // namespace mindwell::runs

@@ -3,11 +3,10 @@
 #include "report_seeds.h"
 
 #include <charconv>
-#include <chrono>
 
 #include "xoshiro256.h"
 
-namespace mindwell::lists {
+namespace mindwell::runs {
 
 std::uint64_t ReportSeeds::Next() {
     const std::uint64_t seed = next_;
@@ -23,10 +22,4 @@ std::optional<std::uint64_t> ParseWholeNumber(std::string_view text) {
     return number;
 }
 
-std::uint64_t ClockSeed() {
-    auto ticks =
-        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    return SplitMix64(ticks);
-}
-
-}  // namespace mindwell::lists
+}  // namespace mindwell::runs

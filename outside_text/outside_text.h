@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Text from outside (a file name, a world's name, a link) as the command line, the window and the
-// page show it: Unicode's bidirectional controls, which would reorder what is shown around them,
-// written as \uXXXX instead.
+// Text from outside (a file name, a world's name, a list's line, a link, a print service's
+// answer) as the command line, its JSON Lines, the window and the page show it: everything that
+// would make a terminal or a viewer do something rather than show something, or show text in an
+// order other than its bytes', written as an escape instead.
 #pragma once
 
 #include <array>
@@ -12,7 +13,7 @@
 
 namespace mindwell {
 
-// Unicode's Bidi_Control property, whole: the one list that every way of showing text uses.
+// Unicode's Bidi_Control property, whole.
 inline constexpr std::array<char32_t, 12> kBidiControls{
     0x061C,                                  // arabic letter mark
     0x200E, 0x200F,                          // left-to-right and right-to-left marks
@@ -21,6 +22,10 @@ inline constexpr std::array<char32_t, 12> kBidiControls{
 };
 
 bool IsBidiControl(char32_t codePoint);
+
+// The characters shown as escapes: C0 controls, DEL, C1 controls, the line and paragraph
+// separators and the bidirectional controls.
+bool IsControl(char32_t codePoint);
 
 // The character of well-formed UTF-8 at the start of `text`: its code point and its length in
 // bytes, or a length of 0 when the first byte starts none (a sequence cut short, an overlong
@@ -31,12 +36,10 @@ struct Utf8Character {
 };
 Utf8Character FirstUtf8Character(std::string_view text);
 
-// `utf8` with every character for which `escaped` holds written as \uXXXX (upper-case hex), and
-// everything else, bytes outside well-formed UTF-8 included, as it is. `escaped` may only hold
-// for characters up to U+FFFF, which four hex digits can name.
-std::string WithCharactersEscaped(std::string_view utf8, bool (*escaped)(char32_t));
-
-// `utf8` with every bidirectional control written as \uXXXX, e.g. "\u202E".
-std::string WithBidiControlsEscaped(std::string_view utf8);
+// `text` as it can be shown on one line without being obeyed: well-formed UTF-8 as it is, every
+// control (see IsControl) as \uXXXX in upper-case hex, and every byte outside well-formed UTF-8
+// as \xXX. Text that is already JSON, which holds no bytes outside UTF-8, stays JSON that reads
+// back as the same string.
+std::string ShownSafely(std::string_view text);
 
 }  // namespace mindwell

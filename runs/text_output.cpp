@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_output.h"
 
-#include "messages.h"
+#include "outside_text.h"
 
-namespace mindwell::lists {
+namespace mindwell::runs {
 
 std::string HeaderLine(const WorldInputs& inputs, const RunLabel& label) {
     // Appended piece by piece into one string: this runs once a report, for lists of any length.
@@ -28,4 +28,4 @@ std::string HeaderLine(const WorldInputs& inputs, const RunLabel& label) {
     return line;
 }
 
-}  // namespace mindwell::lists
+}  // namespace mindwell::runs

@@ -13,7 +13,7 @@
 #include "json_line.h"
 #include "scripted_run.h"
 
-namespace mindwell::lists {
+namespace mindwell::runs {
 namespace {
 
 using JsonOutputTest = mindwell::testing::ScriptedRunTest;
@@ -37,7 +37,7 @@ TEST_F(JsonOutputTest, HoldsTheRunInTheDocumentedShape) {
     const GeneratedRun run{world, rolls, report};
     const WorldInputs named{"Veyrin", "0101", "A777759-C", "7", "5"};
 
-    JsonLineWriter writer;
+    JsonLinesWriter writer;
     // Ordered, so that the comparisons below hold the members to their documented order.
     nlohmann::ordered_json json = nlohmann::ordered_json::parse(
         writer.Line(named, RunLabel{18446744073709551615ULL, 2, 3}, run));
@@ -70,7 +70,7 @@ TEST_F(JsonOutputTest, HoldsTheRunInTheDocumentedShape) {
 TEST_F(JsonOutputTest, WritesOneLineThatAnyReaderTakesEvenForANameThatIsNotUtf8) {
     const std::string report = Run("7", "5", kTwoInstitutes);
     const GeneratedRun run{world, {}, report};
-    JsonLineWriter writer;
+    JsonLinesWriter writer;
 
     const std::string line = writer.Line(
         WorldInputs{"Caf\xE9", std::nullopt, std::nullopt, "7", "5"}, RunLabel{1, 1, 1}, run);
@@ -85,22 +85,22 @@ TEST_F(JsonOutputTest, WritesOneLineThatAnyReaderTakesEvenForANameThatIsNotUtf8)
 TEST_F(JsonOutputTest, AWriterUsedBeforeWritesEachRunAsAFreshOneWould) {
     const WorldInputs named{"Veyrin", "0101", "A777759-C", "7", "5"};
     const WorldInputs unnamed{std::nullopt, std::nullopt, std::nullopt, "3", "A+"};
-    JsonLineWriter used;
+    JsonLinesWriter used;
     const std::string twoInstitutes = Run("7", "5", kTwoInstitutes);
     used.Line(named, RunLabel{1, 1, 1}, GeneratedRun{world, {}, twoInstitutes});
 
     const std::string none = Run("3", "A+", {{12, 2}, {12, 11}, {12, 11}, {12, 11}, {12, 11}});
     const GeneratedRun second{world, {}, none};
     const std::string again = used.Line(unnamed, RunLabel{2, 1, 1}, second);
-    JsonLineWriter fresh;
+    JsonLinesWriter fresh;
 
     EXPECT_EQ(again, fresh.Line(unnamed, RunLabel{2, 1, 1}, second));
     EXPECT_EQ(nlohmann::json::parse(again)["institutions"], nlohmann::json::array());
 }
 
-// JSON lets DEL, the C1 controls and the bidirectional controls stand raw in a string; a terminal
-// or log viewer showing the line would obey them, so they are written as escapes, which read back
-// as the same string.
+// JSON lets DEL, the C1 controls, the line and paragraph separators and the bidirectional
+// controls stand raw in a string; a terminal or log viewer showing the line would obey them, so
+// they are written as escapes, which read back as the same string.
 TEST(JsonLineTest, WritesWhatATerminalWouldObeyAsEscapesThatReadBackAsTheSameString) {
     struct Case {
         const char* name;
@@ -117,6 +117,7 @@ TEST(JsonLineTest, WritesWhatATerminalWouldObeyAsEscapesThatReadBackAsTheSameStr
         {"their neighbours, shown", testing::kBidiControlNeighbours,
          testing::kBidiControlNeighbours},
         {"an override beside a quote", "\"\xE2\x80\xAE\\", R"(\"\u202E\\)"},
+        {"line and paragraph separators", "a\xE2\x80\xA8z\xE2\x80\xA9", R"(a\u2028z\u2029)"},
     };
     JsonLine line;
     for (const Case& c : cases) {
@@ -130,4 +131,4 @@ TEST(JsonLineTest, WritesWhatATerminalWouldObeyAsEscapesThatReadBackAsTheSameStr
 }
 
 }  // namespace
-}  // namespace mindwell::lists
+}  // namespace mindwell::runs

@@ -12,7 +12,9 @@
 #include "seeded_random_source.h"
 #include "world_line.h"
 
-namespace mindwell::lists {
+namespace mindwell::runs {
+
+using lists::WorldInputs;
 
 // Where a run stands in the output: its seed, and which of the world's runs it is.
 struct RunLabel {
@@ -42,4 +44,4 @@ private:
     GeneratedRun run_{generator_.Profile(), {}, {}};
 };
 
-}  // namespace mindwell::lists
+}  // namespace mindwell::runs

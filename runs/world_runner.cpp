@@ -4,7 +4,7 @@
 
 #include "report_text.h"
 
-namespace mindwell::lists {
+namespace mindwell::runs {
 
 WorldRunner::WorldRunner() {
     generator_.SetDrawObserver([this](const DrawRecord& draw) { run_.rolls.push_back(draw); });
@@ -17,4 +17,4 @@ const GeneratedRun& WorldRunner::Run(const WorldInputs& inputs, std::uint64_t se
     return run_;
 }
 
-}  // namespace mindwell::lists
+}  // namespace mindwell::runs

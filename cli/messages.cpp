@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "messages.h"
+
+#include <string>
+
+#include "outside_text.h"
+
+namespace mindwell::cli {
+
+void WriteMessage(std::ostream& err, std::string_view message) {
+    err << ShownSafely(message) << '\n';
+}
+
+int FinishOutput(std::ostream& out, std::ostream& err, int status) {
+    out.flush();
+    if (!out) {
+        WriteMessage(err, std::string(kProgramName) + ": cannot write the output");
+        return 1;
+    }
+    return status;
+}
+
+}  // namespace mindwell::cli

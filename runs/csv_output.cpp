@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "csv_output.h"
+
+#include <string>
+
+#include "report_text.h"
+
+namespace mindwell::runs {
+namespace {
+
+constexpr std::string_view kHeader =
+    "Hex,Name,UWP,Population,Law,Seed,Run,UAP,World View,Commercial,Educational,Government,"
+    "Secret Society\r\n";
+
+bool NeedsQuotes(std::string_view text) {
+    return text.find_first_of(",\"\r\n") != std::string_view::npos ||
+           (!text.empty() && (text.front() == ' ' || text.back() == ' ' || text.front() == '\t' ||
+                              text.back() == '\t'));
+}
+
+}  // namespace
+
+bool CsvWriter::Start(std::uint64_t /*firstSeed*/, RunsOutput& out) {
+    return out.Write(kHeader);
+}
+
+bool CsvWriter::Write(const WorldInputs& inputs, const RunLabel& label, const GeneratedRun& run,
+                      RunsOutput& out) {
+    const WorldProfile& profile = run.profile;
+    row_.clear();
+    Field(inputs.hex.value_or(""));
+    Field(inputs.name.value_or(""));
+    Field(inputs.uwp.value_or(""));
+    Field(inputs.population);
+    Field(inputs.law);
+    Field(std::to_string(label.seed));
+    Field(std::to_string(label.run));
+    Field(profile.UAPDigit);
+    Field(profile.WorldView);
+    for (const InstitutionKind kind : kAllKinds) {
+        Field(profile.Present[kind] == 1 ? UidText(profile.Record[kind]) : std::string());
+    }
+    row_.back() = '\r';
+    row_ += '\n';
+    return out.Write(row_);
+}
+
+// Appends the field and the comma after it; the row's last comma becomes its line end.
+void CsvWriter::Field(std::string_view text) {
+    if (!NeedsQuotes(text)) {
+        row_.append(text).append(1, ',');
+        return;
+    }
+    row_ += '"';
+    for (const char c : text) {
+        if (c == '"') row_ += '"';
+        row_ += c;
+    }
+    row_.append("\",");
+}
+
+}  // namespace mindwell::runs

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table format, for spreadsheets (RFC 4180): a header row, then one row a run with the world,
+// its seed and run, its attitude and the UID of each institution kind, empty where the world has
+// none. A field holding a comma, a quote, a line end or blanks at either end is quoted, its
+// quotes doubled, so that every name reads back as it was written. CR LF ends every row.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "runs_writer.h"
+
+namespace mindwell::runs {
+
+class CsvWriter final : public FormatWriter {
+public:
+    bool Start(std::uint64_t firstSeed, RunsOutput& out) override;
+    bool Write(const WorldInputs& inputs, const RunLabel& label, const GeneratedRun& run,
+               RunsOutput& out) override;
+
+private:
+    void Field(std::string_view text);
+
+    std::string row_;  // kept from run to run, so that its buffer is reused
+};
+
+}  // namespace mindwell::runs

@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "overview_output.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "outside_text.h"
+#include "report_text.h"
+
+namespace mindwell::runs {
+namespace {
+
+struct Column {
+    std::string_view title;
+    std::size_t width;
+};
+
+// The widest value of each: a hex, a name as most lists have them, a UWP, "A+", the longest world
+// view and a UID's ten values with their slashes.
+constexpr std::array<Column, 11> kColumns{{{"Hex", 4},
+                                           {"Name", 20},
+                                           {"UWP", 9},
+                                           {"Pop", 3},
+                                           {"Law", 3},
+                                           {"UAP", 3},
+                                           {"World View", 27},
+                                           {"Commercial", 19},
+                                           {"Educational", 19},
+                                           {"Government", 19},
+                                           {"Secret Society", 19}}};
+
+// Characters, not bytes, so that names beyond ASCII keep the columns.
+std::size_t Characters(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
+}
+
+// The line's cells, each padded to its column and two blanks apart, without trailing blanks.
+void AppendCells(std::string& line, const std::array<std::string, kColumns.size()>& cells) {
+    for (std::size_t at = 0; at < cells.size(); ++at) {
+        line += cells[at];
+        if (at + 1 == cells.size()) break;
+        const std::size_t used = Characters(cells[at]);
+        line.append(kColumns[at].width > used ? kColumns[at].width - used : 0, ' ');
+        line.append(2, ' ');
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    line += "\r\n";
+}
+
+}  // namespace
+
+bool OverviewWriter::Start(std::uint64_t firstSeed, RunsOutput& out) {
+    std::array<std::string, kColumns.size()> titles;
+    std::array<std::string, kColumns.size()> rulers;
+    for (std::size_t at = 0; at < kColumns.size(); ++at) {
+        titles[at] = kColumns[at].title;
+        rulers[at] = std::string(kColumns[at].width, '-');
+    }
+    line_ = "# Overview, seed " + std::to_string(firstSeed) + "\r\n";
+    AppendCells(line_, titles);
+    AppendCells(line_, rulers);
+    return out.Write(line_);
+}
+
+bool OverviewWriter::Write(const WorldInputs& inputs, const RunLabel& /*label*/,
+                           const GeneratedRun& run, RunsOutput& out) {
+    const WorldProfile& profile = run.profile;
+    std::array<std::string, kColumns.size()> cells{
+        ShownSafely(inputs.hex.value_or("")),
+        ShownSafely(inputs.name.value_or("")),
+        inputs.uwp.value_or(""),
+        inputs.population,
+        inputs.law,
+        profile.UAPDigit,
+        profile.WorldView,
+    };
+    std::size_t at = 7;
+    for (const InstitutionKind kind : kAllKinds) {
+        cells[at++] = profile.Present[kind] == 1 ? UidText(profile.Record[kind]) : "-";
+    }
+    line_.clear();
+    AppendCells(line_, cells);
+    return out.Write(line_);
+}
+
+}  // namespace mindwell::runs

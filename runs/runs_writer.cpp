@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "runs_writer.h"
+
+#include "csv_output.h"
+#include "json_output.h"
+#include "overview_output.h"
+#include "text_output.h"
+
+namespace mindwell::runs {
+
+std::unique_ptr<FormatWriter> WriterFor(Format format, bool headers) {
+    switch (format) {
+        case Format::Json:
+            return std::make_unique<JsonLinesWriter>();
+        case Format::Csv:
+            return std::make_unique<CsvWriter>();
+        case Format::Overview:
+            return std::make_unique<OverviewWriter>();
+        case Format::Text:
+            break;
+    }
+    return std::make_unique<TextWriter>(headers);
+}
+
+void RunsWriter::WriteRuns(const WorldInputs& inputs) {
+    if (!started_) {
+        started_ = true;
+        failed_ = !writer_->Start(firstSeed_, out_);
+    }
+    for (std::uint64_t run = 1; run <= count_ && !failed_; ++run) {
+        const RunLabel label{seeds_.Next(), run, count_};
+        failed_ = !writer_->Write(inputs, label, runner_.Run(inputs, label.seed), out_);
+    }
+}
+
+}  // namespace mindwell::runs

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The output of an invocation: every run of each world it is given, in one format, each from
+// the next seed, written as soon as the world is known.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "report_seeds.h"
+#include "world_line.h"
+#include "world_runner.h"
+
+namespace mindwell::runs {
+
+// Text: each report after its header line. Json: JSON Lines. Csv: a table for spreadsheets.
+// Overview: one aligned line a run, to read beside a map.
+enum class Format { Text, Json, Csv, Overview };
+
+// Where the runs' text goes, piece by piece and in order: a stream for mindwell-cli, a string
+// for the page.
+class RunsOutput {
+public:
+    RunsOutput() = default;
+    RunsOutput(const RunsOutput&) = delete;
+    RunsOutput& operator=(const RunsOutput&) = delete;
+    virtual ~RunsOutput() = default;
+
+    // False once the text can no longer be written, which stops the runs.
+    virtual bool Write(std::string_view text) = 0;
+};
+
+// One format's writing: what stands before the first run, such as a table's header, and each run.
+class FormatWriter {
+public:
+    FormatWriter() = default;
+    FormatWriter(const FormatWriter&) = delete;
+    FormatWriter& operator=(const FormatWriter&) = delete;
+    virtual ~FormatWriter() = default;
+
+    // False once the output fails.
+    virtual bool Start(std::uint64_t firstSeed, RunsOutput& out) = 0;
+    virtual bool Write(const WorldInputs& inputs, const RunLabel& label, const GeneratedRun& run,
+                       RunsOutput& out) = 0;
+};
+
+// `headers`: whether each text report comes after its header line.
+std::unique_ptr<FormatWriter> WriterFor(Format format, bool headers);
+
+class RunsWriter {
+public:
+    RunsWriter(Format format, std::uint64_t count, bool headers, std::uint64_t firstSeed,
+               RunsOutput& out)
+        : writer_(WriterFor(format, headers)),
+          count_(count),
+          firstSeed_(firstSeed),
+          seeds_(firstSeed),
+          out_(out) {}
+
+    // Stops early once the output fails.
+    void WriteRuns(const WorldInputs& inputs);
+
+private:
+    std::unique_ptr<FormatWriter> writer_;
+    std::uint64_t count_;
+    std::uint64_t firstSeed_;
+    ReportSeeds seeds_;
+    RunsOutput& out_;
+    WorldRunner runner_;
+    bool started_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace mindwell::runs

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table format's rows, from a run whose every die is known: every field where a spreadsheet
+// looks for it, and every name quoted so that it reads back as it was.
+#include "csv_output.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scripted_run.h"
+
+namespace mindwell::runs {
+namespace {
+
+using CsvOutputTest = mindwell::testing::ScriptedRunTest;
+
+// The runs' text gathered, as the page gathers it.
+class Gathered final : public RunsOutput {
+public:
+    bool Write(std::string_view text) override {
+        text_.append(text);
+        return true;
+    }
+    std::string text_;
+};
+
+// Law A+ with every presence roll failing: a world with no institution.
+const std::vector<Die> kNoInstitution{{12, 2}, {12, 11}, {12, 11}, {12, 11}, {12, 11}};
+
+TEST_F(CsvOutputTest, QuotesExactlyTheFieldsASpreadsheetWouldSplitOrTrim) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"plain", "Orsol", "Orsol"},
+        {"not ASCII", "Zo\xC3\xAB \xE6\x9D\xB1", "Zo\xC3\xAB \xE6\x9D\xB1"},
+        {"a comma", "Kestrel, Landing", "\"Kestrel, Landing\""},
+        {"quotes", "The \"Hollow\" Moon", "\"The \"\"Hollow\"\" Moon\""},
+        {"a line break", "Upper\r\nMere", "\"Upper\r\nMere\""},
+        {"blanks at its ends", " Veyrin ", "\" Veyrin \""},
+        {"empty", "", ""},
+    };
+    const std::string report = Run("3", "A+", kNoInstitution);
+    const GeneratedRun run{world, {}, report};
+    CsvWriter writer;
+    for (const Case& c : cases) {
+        Gathered out;
+        ASSERT_TRUE(writer.Write(lists::WorldInputs{c.text, "0101", "E200000-0", "0", "0"},
+                                 RunLabel{18446744073709551615ULL, 2, 3}, run, out));
+        EXPECT_EQ(out.text_, "0101," + c.written +
+                                 ",E200000-0,0,0,18446744073709551615,2,2,Psioniphobia.,,,,"
+                                 "\r\n")
+            << c.name;
+    }
+}
+
+TEST_F(CsvOutputTest, StartsWithItsHeaderAndGivesEachPresentKindItsUid) {
+    Gathered out;
+    CsvWriter writer;
+    ASSERT_TRUE(writer.Start(42, out));
+    // Law 5 with a middle attitude; only the secret society's presence roll succeeds.
+    const std::string report = Run("7", "5",
+                                   {{12, 5},
+                                    {12, 11},
+                                    {12, 11},
+                                    {12, 11},
+                                    {12, 0},
+                                    {12, 6},
+                                    {12, 3},
+                                    {12, 11},
+                                    {12, 4},
+                                    {5, 0},
+                                    {5, 3},
+                                    {9, 8}});
+    ASSERT_TRUE(writer.Write(lists::WorldInputs{std::nullopt, std::nullopt, std::nullopt, "7", "5"},
+                             RunLabel{42, 1, 1}, GeneratedRun{world, {}, report}, out));
+    EXPECT_EQ(out.text_,
+              "Hex,Name,UWP,Population,Law,Seed,Run,UAP,World View,Commercial,Educational,"
+              "Government,Secret Society\r\n"
+              ",,,7,5,42,1,5,Neutral.,,,,1/9/A/4/1/0/0/0/9/0\r\n");
+}
+
+}  // namespace
+}  // namespace mindwell::runs
