@@ -213,7 +213,7 @@ test("on a 360 px phone no overview cell overflows or breaks a word, the name st
   }));
 });
 
-test("sorting and filtering the overview move the reports with it, never Save all's bytes or the link", async () => {
+test("sorting and filtering the overview move the reports with it, never Save all's or Save table's bytes or the link", async () => {
   const page = await openPage();
   await page.setInputFiles("#ListFile", { name: "drennic.sec", mimeType: "text/plain", buffer: Buffer.from(worlds(40)) });
   await page.waitForFunction(() => document.getElementById("ListMessage").textContent.includes("drennic.sec"));
@@ -226,6 +226,9 @@ test("sorting and filtering the overview move the reports with it, never Save al
   writeFileSync(join(scratch, "drennic.sec"), worlds(40));
   assert.deepEqual(before.bytes, execFileSync(CLI, ["--worlds", join(scratch, "drennic.sec"), "--seed", seed]));
   await announced(page, `Saved as "drennic-seed-${seed}.txt".`);
+  const table = await saved(page, "#SaveTable");
+  assert.equal(table.name, `drennic-seed-${seed}.csv`);
+  assert.deepEqual(table.bytes, execFileSync(CLI, ["--worlds", join(scratch, "drennic.sec"), "--seed", seed, "--format", "csv"]));
 
   const order = () => page.evaluate(() => ({
     rows: [...document.querySelectorAll("#OverviewRows tr:not([hidden]) th")].map((name) => name.textContent),
@@ -258,6 +261,7 @@ test("sorting and filtering the overview move the reports with it, never Save al
   const shown = await order();
   assert.deepEqual(shown.reports, shown.rows);
   assert.deepEqual((await saved(page, "#SaveAll")).bytes, before.bytes);
+  assert.deepEqual((await saved(page, "#SaveTable")).bytes, table.bytes);
   assert.equal(page.url(), link);
   assert.equal(await page.textContent("#ListLink"), link);
 });
