@@ -3,11 +3,14 @@
 // The page's second part: a list of worlds, pasted, opened or dropped, rolled with one seed
 // exactly as `mindwell-cli --worlds FILE --seed S` rolls it, shown as an overview and every
 // world's report, saved, printed and linked. The core reads and rolls the list; this only shows.
-import { fragmentFor, listFragmentFor } from "./address.js";
+import { listFragmentFor } from "./address.js";
+import { announce } from "./announce.js";
+import { clearBadLines, showBadLines } from "./bad_lines.js";
 import { freshSeed, loadCore } from "./core.js";
 import { UnpackError, packWorlds, unpackWorlds } from "./list_link.js";
+import { clearRuns, setUpOverview, showListLink, showRuns } from "./overview.js";
 import { downloadBytes } from "./report_file.js";
-import { headingFor, reportArticle, splitCredits } from "./sheet.js";
+import { printList } from "./sheet.js";
 
 const byId = (id) => document.getElementById(id);
 const listText = byId("ListText");
@@ -17,26 +20,19 @@ const rollAllButton = byId("RollAll");
 const repeatAll = byId("RepeatAll");
 const saveAll = byId("SaveAll");
 const saveTable = byId("SaveTable");
+const printOverview = byId("PrintOverview");
 const printAll = byId("PrintAll");
 const copyListLink = byId("CopyListLink");
 const listMessage = byId("ListMessage");
-const badLines = byId("BadLines");
 const listResult = byId("ListResult");
-const overviewCaption = byId("OverviewCaption");
-const overviewRows = byId("OverviewRows");
-const listReports = byId("ListReports");
-const listCredits = byId("ListCredits");
-
-// The kinds as the overview names them, where the core's name is not already the word.
-const KIND_NAMES = { SecretSociety: "Secret Society" };
 
 // The list as the core reads it: {source, name, linked}. Until the text box is edited, an opened
 // file's own bytes (so that any encoding the reader knows is read as the command line reads it)
 // or a link's worlds as the core wrote them (linked); else the text box's text. name is what the
 // bad lines' messages call it.
 let opened = null;
-// The roll shown: {list, result, link}, result being the core's, or null while none is; link is
-// null until the new roll's address is made.
+// The roll shown: {list, seed, result, link}, result being the core's, or null while none is;
+// link is null until the new roll's address is made.
 let shown = null;
 // Counts the rolls shown and cleared, so that the packing of a roll no longer shown never
 // takes the address.
@@ -78,52 +74,36 @@ function currentList(core) {
 }
 
 function setRollButtonsEnabled() {
-  for (const button of [repeatAll, saveAll, saveTable, printAll]) button.disabled = shown === null;
+  for (const button of [repeatAll, saveAll, saveTable, printOverview, printAll]) button.disabled = shown === null;
   copyListLink.disabled = shown?.link == null;
+  showListLink(shown?.link ?? null);
 }
 
-function cell(text) {
-  const td = document.createElement("td");
-  td.textContent = text;
-  return td;
+// A saved file's name: the list's own (its opened file's, without its extension) and the seed.
+function savedName(extension) {
+  const stem = shown.list.name.replace(/\.[^.]*$/, "") || "list";
+  return `${stem}-seed-${shown.seed}.${extension}`;
 }
 
-function showBadLines(core, lines, name) {
-  const shownName = core.shownSafely(name);
-  badLines.replaceChildren(...lines.map(({ line, reason }) => {
-    const item = document.createElement("li");
-    item.textContent = `${shownName}:${line}: ${reason}`;
-    return item;
-  }));
-  badLines.hidden = lines.length === 0;
+function save(text, extension) {
+  const name = savedName(extension);
+  downloadBytes(new TextEncoder().encode(text), name);
+  announce(`Saved as "${name}".`);
 }
 
-// Paints a roll: the overview's rows and the report of every world, in the list's order. Every
-// text the list gave is shown through the core's one escaping.
-function paint(core, result, seed, name) {
-  const { runs } = result;
-  const shownOrNull = (text) => (text === null ? null : core.shownSafely(text));
-  const rows = document.createDocumentFragment();
-  const articles = document.createDocumentFragment();
-  for (const run of runs) {
-    const worldName = shownOrNull(run.name);
-    const hex = shownOrNull(run.hex);
-    const uwp = shownOrNull(run.uwp);
-    const row = document.createElement("tr");
-    row.append(cell(hex ?? ""), cell(worldName ?? ""), cell(uwp ?? ""), cell(run.uapDigit), cell(run.worldView),
-      cell(run.institutions.map(({ kind }) => KIND_NAMES[kind] ?? kind).join(", ")));
-    rows.append(row);
-    const link = new URL(fragmentFor({ uwp: run.uwp, seed: run.seed }), location.href).href;
-    const heading = headingFor({ name: worldName, hex, uwp, population: run.population, law: run.law, seed: run.seed });
-    articles.append(reportArticle({ heading, link, ...splitCredits(run.report) }));
-  }
-  const worlds = runs.length === 1 ? "1 world" : `${runs.length} worlds`;
-  overviewCaption.textContent = `${worlds}, rolled with seed ${seed}`;
-  overviewRows.replaceChildren(rows);
-  listReports.replaceChildren(articles);
-  listCredits.textContent = runs.length === 0 ? "" : splitCredits(runs[0].report).credits.trim();
-  listResult.hidden = runs.length === 0;
-  showBadLines(core, result.badLines, name);
+// What a roll's worlds and bad lines come to, as said when it is shown.
+function rollSummary(caption, badLineCount) {
+  if (badLineCount === 0) return `${caption}.`;
+  return `${caption}; ${badLineCount === 1 ? "1 line is not a world" : `${badLineCount} lines are not worlds`}.`;
+}
+
+// Paints a roll: the overview's rows and the report of every world; gives what it shows, as
+// said. Every text the list gave is shown through the core's one escaping.
+function paint(core, result, seed, name, fromLink) {
+  const caption = showRuns(result.runs, seed, fromLink, core.shownSafely);
+  listResult.hidden = result.runs.length === 0;
+  showBadLines(result.badLines, name, core.shownSafely);
+  return rollSummary(caption, result.badLines.length);
 }
 
 // What Save all writes for a roll: the bytes of `mindwell-cli --worlds FILE --seed S`, each
@@ -143,15 +123,15 @@ const overLimit = (core) => `more than ${count(core.maxWorlds)} worlds, more tha
 // Shows the roll of this list and seed, whose address is `link` (null while it is being made),
 // and gives the core's result: null when a link's worlds are damaged. A list without worlds has
 // its bad lines shown all the same; a list over the limit shows nothing.
-function show(core, list, seed, link) {
+function show(core, list, seed, link, fromLink = false) {
   const result = list.linked ? core.rollLinkedList(list.source, seed) : core.rollList(list.source, seed);
   rolls += 1;
   if (result === null || result.overLimit) {
     clearList();
     return result;
   }
-  paint(core, result, seed, list.name);
-  shown = result.runs.length === 0 ? null : { list, result, link };
+  announce(paint(core, result, seed, list.name, fromLink));
+  shown = result.runs.length === 0 ? null : { list, seed, result, link };
   setRollButtonsEnabled();
   if (shown !== null) whenShown();
   return result;
@@ -223,9 +203,8 @@ export function clearList() {
   rolls += 1;
   shown = null;
   listResult.hidden = true;
-  overviewRows.replaceChildren();
-  listReports.replaceChildren();
-  listCredits.textContent = "";
+  clearRuns();
+  clearBadLines();
   setRollButtonsEnabled();
   say("");
 }
@@ -241,7 +220,8 @@ const DAMAGED = "its packed worlds are cut short or damaged";
 // null, or to a message saying why the link shows no list.
 export async function followList(core, { packed, seed }, state) {
   let list = state?.list ?? null;
-  if (list === null) {
+  const fromLink = list === null;
+  if (fromLink) {
     try {
       list = { source: await unpackWorlds(packed, core.maxListBytes), name: "list", linked: true };
     } catch (error) {
@@ -252,10 +232,12 @@ export async function followList(core, { packed, seed }, state) {
         : DAMAGED);
     }
   }
-  const result = show(core, list, seed, location.href);
+  const result = show(core, list, seed, location.href, fromLink);
   if (result === null) return linkRefused(DAMAGED);
   if (result.overLimit) return linkRefused(`it holds ${overLimit(core)}`);
   showList(core, list);
+  // A link opened lands on what it shows, rather than on the window's part above it.
+  if (fromLink) listResult.scrollIntoView({ block: "start" });
   return null;
 }
 
@@ -283,9 +265,11 @@ export function setUpList(onShow) {
   });
   rollAllButton.addEventListener("click", () => rollAnew(currentList));
   repeatAll.addEventListener("click", () => rollAnew(() => shown.list));
-  saveAll.addEventListener("click", () => downloadBytes(new TextEncoder().encode(savedText(shown.result)), "mindwell-list.txt"));
-  saveTable.addEventListener("click", () => downloadBytes(new TextEncoder().encode(savedTable(shown.result)), "mindwell-list.csv"));
-  printAll.addEventListener("click", () => window.print());
+  saveAll.addEventListener("click", () => save(savedText(shown.result), "txt"));
+  saveTable.addEventListener("click", () => save(savedTable(shown.result), "csv"));
+  printOverview.addEventListener("click", () => printList("overview"));
+  printAll.addEventListener("click", () => printList("reports"));
+  setUpOverview(announce);
   copyListLink.addEventListener("click", copyLink);
 }
 

@@ -2,16 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Offline use and new versions (sw.js): once the page has been opened it comes from the service
 // worker's copy. A new version, kept whole by its new worker in the background, waits; the page
-// offers it with "A new version is ready: Reload", and it takes over when the user reloads or
-// once no page of the old version is open. Nothing on screen changes until then.
-export function keepUpToDate(prompt, reload) {
+// offers it with "A new version is ready: Reload" in a bar at the foot of the screen, and it
+// takes over when the user reloads or once no page of the old version is open. Nothing else on
+// screen changes until then.
+// prompt is the bar that offers it, note its live region, reload its button.
+export function keepUpToDate(prompt, note, reload) {
   const workers = navigator.serviceWorker;
   // Without a service worker (an insecure origin) the page still works, from the network.
   if (!workers) return;
   let registration = null;
   let reloading = false;
+  // The bar is shown first and its words put in a moment later, so that a screen reader hears
+  // them as news in the bar's live region.
   const offer = () => {
-    if (workers.controller) prompt.hidden = false;
+    if (!workers.controller || !prompt.hidden) return;
+    prompt.hidden = false;
+    requestAnimationFrame(() => { note.textContent = "A new version is ready:"; });
   };
   reload.addEventListener("click", () => {
     reloading = true;

@@ -223,4 +223,4 @@ followAddress().then(
   () => say("Mindwell could not load its core; reload the page to try again."),
 );
 
-keepUpToDate(byId("Update"), byId("Reload"));
+keepUpToDate(byId("Update"), byId("UpdateNote"), byId("Reload"));

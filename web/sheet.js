@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A report as it stands on the sheet for the table (and in the list on screen): headed by what
-// it is for, with the link that brings it back. Every outside text goes in as text, never as HTML.
+// it is for, with the link that brings it back; and which of a list's two sheets is printed.
+// Every outside text goes in as text, never as HTML.
 
 // What a report is for: "Kestrel Landing (0101), UWP C430698-9 (population 6, law 8), seed 5",
 // leaving out what is not known.
@@ -14,9 +15,26 @@ export function headingFor({ name = null, hex = null, uwp = null, population, la
   return `${whole.charAt(0).toUpperCase()}${whole.slice(1)}, seed ${seed}`;
 }
 
-// The report's article: heading, link and text. `credits`, when given, is the report's closing
-// credits, kept apart so that a sheet of many reports prints them once.
-export function reportArticle({ heading, link, text, credits = "" }, headingTag = "h3") {
+// What a list's report is for: "Kestrel Landing (0101), UWP C430698-9, run 1"; the seed and the
+// link are the list's, given once at its head.
+export function listHeadingFor({ name, hex, uwp, population, law, run }) {
+  const place = [name, hex === null ? null : `(${hex})`].filter((part) => part !== null).join(" ");
+  const profile = uwp === null ? `population ${population}, law ${law}` : `UWP ${uwp}`;
+  return `${place === "" ? "" : `${place}, `}${profile}, run ${run}`;
+}
+
+// Prints the list as the overview alone ("overview") or as every report ("reports"); printing
+// from the browser's own menu prints every report.
+export function printList(sheet) {
+  document.body.dataset.print = sheet;
+  window.print();
+}
+
+window.addEventListener("afterprint", () => { delete document.body.dataset.print; });
+
+// The report's article: heading, link and text (a list's reports without their shared credits,
+// which the list shows once).
+export function reportArticle({ heading, link, text }, headingTag = "h3") {
   const article = document.createElement("article");
   article.className = "sheet-report";
   const title = document.createElement(headingTag);
@@ -29,12 +47,6 @@ export function reportArticle({ heading, link, text, credits = "" }, headingTag 
   linkLine.append(anchor);
   const body = document.createElement("pre");
   body.textContent = text;
-  if (credits !== "") {
-    const closing = document.createElement("span");
-    closing.className = "credits";
-    closing.textContent = credits;
-    body.append(closing);
-  }
   article.append(title, linkLine, body);
   return article;
 }

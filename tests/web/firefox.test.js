@@ -90,6 +90,6 @@ test("in Firefox a whole sector's list link opens, and Save all downloads mindwe
   await page.goto(link);
   await page.waitForSelector("#ListResult:not([hidden])");
   const expected = spawnSync(CLI, ["--worlds", sector, "--seed", seed]).stdout;
-  assert.deepEqual(await downloaded(page, "#SaveAll", "mindwell-list.txt"), expected);
+  assert.deepEqual(await downloaded(page, "#SaveAll", `list-seed-${seed}.txt`), expected);
   assert.deepEqual(problems, []);
 });

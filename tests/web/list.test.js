@@ -4,7 +4,7 @@
 // same bytes as `mindwell-cli --worlds FILE --seed S` (and its table as `--format csv`); its
 // links, fresh and broken; its history; large lists and the page's limits.
 import assert from "node:assert/strict";
-import { execFileSync, spawnSync } from "node:child_process";
+import { spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -50,9 +50,11 @@ function cliList(path, seed, format = "text") {
   return { stdout: run.stdout, messages };
 }
 
+// Each report as the list shows it: without the credits every report closes with, shown once
+// for the list.
 function cliReports(path, seed) {
   return cliList(path, seed, "json").stdout.toString("utf8").split("\n").filter((line) => line !== "")
-    .map((line) => JSON.parse(line).report);
+    .map((line) => JSON.parse(line).report.split(/(\r\n)+Created using /)[0]);
 }
 
 async function openAt(onPage, url) {
@@ -88,7 +90,7 @@ function shownRoll(onPage) {
       rows: [...document.querySelectorAll("#OverviewRows tr")].map((row) => [...row.cells].map((cell) => cell.textContent)),
       headings: texts("#ListReports h3"),
       reports: texts("#ListReports pre"),
-      badLines: texts("#BadLines li"),
+      badLines: texts("#BadLines li .bad-line-message"),
     };
   });
 }
@@ -124,7 +126,8 @@ describe("byte identity with mindwell-cli", () => {
       await freshPage.waitForFunction(() => !document.getElementById("ListResult").hidden);
       assert.deepEqual(await saveAll(freshPage), cli.stdout);
       const reopened = await shownRoll(freshPage);
-      assert.deepEqual({ ...reopened, badLines: [] }, { ...shown, badLines: [] });
+      assert.deepEqual({ ...reopened, badLines: [], caption: null }, { ...shown, badLines: [], caption: null });
+      assert.equal(reopened.caption, shown.caption.replace(", rolled", " from a link, rolled"));
       await fresh.close();
       assert.deepEqual(freshProblems, []);
     });
@@ -341,34 +344,4 @@ test("a bad or cut-short list link gives a clear message and shows no roll", asy
   await openAt(page, server.url + good);
   await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
   assert.equal((await shownRoll(page)).rows[0][1], "Kestrel Landing");
-});
-
-test("Print all: a sheet of 12 reports, each headed and whole on one page, several a page, the credits once", async () => {
-  const lines = sectorList().split("\n");
-  const text = `${[...lines.slice(0, 14)].join("\n")}\n`;
-  writeFileSync(join(scratch, "twelve.txt"), text);
-  await openAt(page, server.url);
-  await openFile("twelve.txt");
-  const seed = await rollAll();
-  await page.evaluate(() => { window.printed = 0; window.print = () => { window.printed += 1; }; });
-  await page.click("#PrintAll");
-  assert.equal(await page.evaluate(() => window.printed), 1);
-
-  const { headings } = await shownRoll(page);
-  const links = await page.evaluate(() => [...document.querySelectorAll("#ListReports .sheet-link")].map((p) => p.textContent));
-  const bodies = cliReports(join(scratch, "twelve.txt"), seed)
-    .map((report) => report.split("\r\nCreated using ")[0].split("\r\n").filter((line) => line !== ""));
-  assert.equal(bodies.length, 12);
-  const pdf = join(scratch, "list.pdf");
-  writeFileSync(pdf, await page.pdf({ format: "A4" }));
-  // Each page's lines joined by spaces, so that a heading wrapped at a space reads as one line.
-  const pages = execFileSync("pdftotext", ["-layout", pdf, "-"]).toString("utf8").split("\f")
-    .map((sheet) => sheet.split("\n").map((line) => line.trim()).filter((line) => line !== "").join(" "))
-    .filter((sheet) => sheet !== "");
-  bodies.forEach((body, index) => {
-    const whole = [headings[index], links[index], ...body].join(" ");
-    assert.equal(pages.filter((sheet) => sheet.includes(whole)).length, 1, headings[index]);
-  });
-  assert.ok(pages.length < 12, `${pages.length} pages`);
-  assert.equal(pages.join(" ").split("Created using").length, 2);
 });

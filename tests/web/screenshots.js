@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The README's pictures of the page, on a desktop (light and dark) and on a phone 360 px wide,
-// showing one report, as it opens at 200 % in a window of 1280x800 pixels, with its banner, and on
-// a desktop showing a list's roll. Usage: node screenshots.js OUTPUT_FOLDER
+// showing one report, as it opens at 200 % in a window of 1280x800 pixels, with its banner, on
+// a desktop and a phone showing a list's roll, and the overview sheet of a 40-world subsector as
+// printed on A4. Usage: node screenshots.js OUTPUT_FOLDER
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 import { launchBrowser } from "./support/browser.js";
-import { listFragment } from "./support/lists.js";
+import { listFragment, sectorList } from "./support/lists.js";
 import { servePage } from "./support/server.js";
 import { PAGE_DIR } from "./support/page_state.js";
 
@@ -15,14 +19,35 @@ const REPORT = "#population=7&law=A%2B&seed=42";
 const LIST = listFragment(
   "Hex\tName\tUWP\n0101\tKestrel Landing\tC430698-9\n0304\t\tX867A75-5\n0512\tQuillon Reach\tB867889-C\n" +
   "1207\tFarrow Deep\tA5519B7-D\n", "42");
+// The first 40 worlds of the tests' invented sector, as a link holds them.
+const SUBSECTOR = listFragment(`Hex\tName\tUWP\n${sectorList().split("\n").slice(2, 42)
+  .map((line) => `${line.slice(0, 4)}\t${line.slice(5, 25).trim()}\t${line.slice(26, 35)}\n`).join("")}`, "42");
 const desktop = { viewport: { width: 1000, height: 620 } };
+const phone = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 1 };
 const SCREENS = [
   { file: "web-desktop.png", fragment: REPORT, fullPage: false, options: desktop },
   { file: "web-desktop-dark.png", fragment: REPORT, fullPage: false, options: { ...desktop, colorScheme: "dark" } },
   { file: "web-start-200.png", fragment: "", fullPage: false, options: { viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 } },
-  { file: "web-phone.png", fragment: REPORT, fullPage: true, options: { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 1 } },
+  { file: "web-phone.png", fragment: REPORT, fullPage: true, options: phone },
   { file: "web-list.png", fragment: LIST, fullPage: false, options: { viewport: { width: 1000, height: 760 } }, scrollTo: "ListPart" },
+  { file: "web-list-phone.png", fragment: LIST, fullPage: false, options: phone },
 ];
+
+// The overview sheet's first page as Chromium prints it, as a picture.
+async function overviewSheet(page, file) {
+  await page.goto(`${server.url}${SUBSECTOR}`);
+  await page.waitForSelector('main[aria-busy="false"]');
+  await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
+  await page.evaluate(() => { window.print = () => {}; });
+  await page.click("#PrintOverview");
+  const scratch = mkdtempSync(join(tmpdir(), "mindwell-sheet-"));
+  try {
+    writeFileSync(join(scratch, "sheet.pdf"), await page.pdf({ format: "A4", preferCSSPageSize: true }));
+    execFileSync("pdftoppm", ["-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", join(scratch, "sheet.pdf"), file.replace(/\.png$/, "")]);
+  } finally {
+    rmSync(scratch, { recursive: true, force: true });
+  }
+}
 
 const server = await servePage(PAGE_DIR);
 const browser = await launchBrowser();
@@ -39,6 +64,9 @@ try {
     await page.screenshot({ path: join(folder, file), fullPage });
     await context.close();
   }
+  const context = await browser.newContext();
+  await overviewSheet(await context.newPage(), join(folder, "web-overview-sheet.png"));
+  await context.close();
 } finally {
   await browser.close();
   await server.close();

@@ -101,6 +101,25 @@ const SERVERS = [
   ["scripts/web.sh's server", (site, port) => ["python3", [join(root, "scripts/lib/serve_page.py"), site, String(port)]]],
 ];
 
+// The offer stays in view wherever the page is scrolled to, on a laptop and on a phone, and its
+// button is the first that Tab reaches.
+async function offerInView(page) {
+  for (const viewport of [{ width: 1366, height: 768 }, { width: 360, height: 740 }]) {
+    await page.setViewportSize(viewport);
+    for (const top of [0, 100_000]) {
+      await page.evaluate((y) => window.scrollTo(0, y), top);
+      const inView = await page.evaluate(() => {
+        const box = document.getElementById("Reload").getBoundingClientRect();
+        return box.top >= 0 && box.left >= 0 && box.bottom <= innerHeight && box.right <= innerWidth;
+      });
+      assert.ok(inView, `${viewport.width}x${viewport.height}, scrolled to ${top}`);
+    }
+  }
+  await page.evaluate(() => document.activeElement.blur());
+  await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "Reload");
+}
+
 describe("a new version reaches a returning visitor whole", () => {
   for (const [name, command] of SERVERS) {
     test(name, async () => {
@@ -123,8 +142,9 @@ describe("a new version reaches a returning visitor whole", () => {
         const two = await visit(context, server.url);
         assert.deepEqual(await versionShown(two.page), whole("1"));
         const report = await two.page.inputValue("#Text1");
-        await two.page.waitForSelector("#Update:not([hidden])");
-        assert.equal(await two.page.textContent("#Update"), "A new version is ready: Reload");
+        await two.page.waitForFunction(() => document.getElementById("Update").textContent === "A new version is ready: Reload");
+        assert.equal(await two.page.getAttribute("#UpdateNote", "role"), "status");
+        await offerInView(two.page);
         assert.equal(await two.page.inputValue("#Text1"), report);
         assert.deepEqual(await versionShown(two.page), whole("1"));
         await two.page.click("#Reload");

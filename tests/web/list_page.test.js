@@ -1,0 +1,305 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The list page at the table: its two printed sheets read back from Chromium's PDF, a link that
+// lands on the list, the overview on a phone, sorting and filtering that never touch what is
+// saved or linked, what a screen reader hears, and the bad lines' way back to the paste box.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, afterEach, before, describe, test } from "node:test";
+
+import { axeViolations } from "./support/axe.js";
+import { launchBrowser, watchedPage } from "./support/browser.js";
+import { sectorList } from "./support/lists.js";
+import { servePage } from "./support/server.js";
+import { CLI, PAGE_DIR } from "./support/page_state.js";
+
+let server;
+let browser;
+let scratch;
+const pages = [];
+
+before(async () => {
+  server = await servePage(PAGE_DIR);
+  browser = await launchBrowser();
+  scratch = mkdtempSync(join(tmpdir(), "mindwell-list-page-"));
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+afterEach(async () => {
+  for (const { context, problems } of pages.splice(0)) {
+    await context.close();
+    assert.deepEqual(problems, []);
+  }
+});
+
+// The first `count` worlds of the tests' invented sector, as a column-aligned file.
+function worlds(count) {
+  const lines = sectorList().split("\n");
+  return `${lines.slice(0, count + 2).join("\n")}\n`;
+}
+
+async function openPage(options = {}, url = server.url) {
+  const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1366, height: 768 }, ...options });
+  const { page, problems } = await watchedPage(context);
+  pages.push({ context, problems });
+  await page.goto(url);
+  await page.waitForSelector('main[aria-busy="false"]');
+  return page;
+}
+
+async function rolled(page, text) {
+  await page.fill("#ListText", text);
+  await page.click("#RollAll");
+  await page.waitForFunction(() => location.hash.startsWith("#list=") && !document.getElementById("ListResult").hidden &&
+    document.getElementById("ListLink").textContent !== "");
+  return new URL(page.url()).hash.match(/seed=(\d+)$/)[1];
+}
+
+const announced = (page, text) => page.waitForFunction((wanted) => document.getElementById("Announce").textContent === wanted, text);
+
+async function saved(page, button) {
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click(button)]);
+  return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+}
+
+// The sheet a button prints, as Chromium prints it on this paper: its pages' texts, each with
+// no white space at all, so that a line wrapped in a narrow column reads as the line. The
+// overview is read line by line across the page, the reports' two columns one after the other;
+// `across` is each page's text as it runs across the page, the list's head and credits whole.
+async function printed(page, button, format, file) {
+  await page.evaluate(() => { window.print = () => {}; });
+  await page.click(button);
+  const pdf = join(scratch, file);
+  writeFileSync(pdf, await page.pdf({ format, preferCSSPageSize: true }));
+  const read = (options) => execFileSync("pdftotext", [...options, pdf, "-"], { maxBuffer: 1 << 28 })
+    .toString("utf8").split("\f").slice(0, -1).map((sheet) => sheet.replace(/\s+/g, ""));
+  if (button === "#PrintOverview") return read(["-layout"]);
+  const across = read([]);
+  const [width, height] = execFileSync("pdfinfo", [pdf]).toString().match(/Page size:\s+([\d.]+) x ([\d.]+)/)
+    .slice(1).map((size) => Math.ceil(Number(size)));
+  const half = Math.ceil(width / 2);
+  const left = read(["-x", "0", "-y", "0", "-W", String(half), "-H", String(height)]);
+  const right = read(["-x", String(half), "-y", "0", "-W", String(width - half), "-H", String(height)]);
+  return Object.assign(left.map((text, index) => `${text}${right[index]}`), { across });
+}
+
+const squeezed = (text) => text.replace(/\s+/g, "");
+
+// The world, its run and its report as the list shows them, in the list's order.
+function shownWorlds(page) {
+  return page.evaluate(() => [...document.querySelectorAll("#ListReports article")].map((article) => ({
+    heading: article.querySelector("h3").textContent,
+    body: article.querySelector("pre").textContent,
+  })));
+}
+
+function overviewLines(page) {
+  return page.evaluate(() => [...document.querySelectorAll("#OverviewRows tr")].map((row) => row.innerText.replace(/\s+/g, "")));
+}
+
+// Every report on exactly one page, whole: its heading and its text together.
+function assertWhole(sheets, shown, what) {
+  for (const { heading, body } of shown) {
+    const whole = squeezed(`${heading}${body}`);
+    assert.equal(sheets.filter((sheet) => sheet.includes(whole)).length, 1, `${what}: ${heading}`);
+    assert.equal(sheets.join("").split(squeezed(heading)).length, 2, `${what}: ${heading} once`);
+  }
+}
+
+describe("the sheets for the table", () => {
+  test("12 worlds: the overview on one page, every report whole, the list's link and credits once, dark as light", async () => {
+    const page = await openPage();
+    const seed = await rolled(page, worlds(12));
+    const shown = await shownWorlds(page);
+    const link = await page.textContent("#ListLink");
+    const rows = await overviewLines(page);
+    const overview = await printed(page, "#PrintOverview", "A4", "overview-12.pdf");
+    assert.equal(overview.length, 1);
+    assert.ok(overview[0].startsWith(squeezed(`12 worlds, rolled with seed ${seed}${link}HexNameUWPUAPWorld view`)));
+    for (const row of rows) assert.equal(overview[0].split(row).length, 2, row);
+    assert.ok(!overview[0].includes("PSIONICINSTITUTESPROFILE"));
+    for (const format of ["A4", "Letter"]) {
+      const sheets = await printed(page, "#PrintAll", format, `all-12-${format}.pdf`);
+      assertWhole(sheets, shown, format);
+      const all = sheets.across.join("");
+      assert.ok(all.startsWith(squeezed(`12 worlds, rolled with seed ${seed}${link}`)), format);
+      assert.equal(all.split(squeezed(link)).length, 2, format);
+      assert.equal(all.split("Createdusing").length, 2, format);
+      const credits = squeezed(await page.textContent("#ListCredits"));
+      assert.equal(sheets.across.filter((sheet) => sheet.includes(credits)).length, 1, `${format}: the credits together`);
+    }
+    // The first page's picture, in the light scheme and the dark: the same pixels.
+    const pictures = {};
+    for (const colorScheme of ["light", "dark"]) {
+      await page.emulateMedia({ colorScheme });
+      await printed(page, "#PrintAll", "A4", `${colorScheme}.pdf`);
+      execFileSync("pdftoppm", ["-r", "40", "-f", "1", "-l", "1", "-gray", join(scratch, `${colorScheme}.pdf`), join(scratch, colorScheme)]);
+      pictures[colorScheme] = readFileSync(join(scratch, `${colorScheme}-1.pgm`));
+    }
+    assert.ok(pictures.light.equals(pictures.dark));
+  });
+
+  test("500 worlds: the overview within 12 A4 pages, its header on each; every report whole, in half the pages or less", async () => {
+    const page = await openPage();
+    await rolled(page, worlds(500));
+    const shown = await shownWorlds(page);
+    assert.equal(shown.length, 500);
+    const rows = await overviewLines(page);
+    const overview = await printed(page, "#PrintOverview", "A4", "overview-500.pdf");
+    assert.ok(overview.length <= 12, `${overview.length} pages`);
+    overview.forEach((sheet, index) => assert.ok(sheet.includes("HexNameUWPUAPWorldviewCommercialEducationalGovernmentSecretSociety"), `page ${index + 1}: ${sheet.slice(0, 300)}`));
+    const lines = overview.join("");
+    for (const row of rows) assert.equal(lines.split(row).length, 2, row);
+    // Each world's report took most of a page of its own, over 320 A4 pages in all. (US Letter,
+    // a little shorter, is read whole in the 12 worlds' sheet: a second sheet of 500 worlds
+    // would double the test's time.)
+    const sheets = await printed(page, "#PrintAll", "A4", "all-500.pdf");
+    assert.ok(sheets.length <= 160, `${sheets.length} pages`);
+    assertWhole(sheets, shown, "A4");
+  });
+});
+
+test("a list link opened in a fresh page lands on the overview and says what it shows", async () => {
+  const first = await openPage();
+  const seed = await rolled(first, worlds(40));
+  const page = await openPage({}, first.url());
+  await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
+  await announced(page, `40 worlds from a link, rolled with seed ${seed}.`);
+  const inView = await page.evaluate(() => {
+    const box = document.querySelector("#OverviewRows tr").getBoundingClientRect();
+    return box.top >= 0 && box.bottom <= innerHeight;
+  });
+  assert.ok(inView);
+});
+
+test("on a 360 px phone no overview cell overflows or breaks a word, the name stays in view, the paste box keeps its columns", async () => {
+  const page = await openPage({ viewport: { width: 360, height: 740 } });
+  await rolled(page, worlds(40));
+  const found = await page.evaluate(() => {
+    const faults = [];
+    for (const cell of document.querySelectorAll("#Overview th, #Overview td")) {
+      if (cell.scrollWidth > cell.clientWidth) faults.push(`overflows: ${cell.textContent}`);
+      const text = cell.firstChild?.nodeType === Node.TEXT_NODE ? cell.firstChild : cell.querySelector("button")?.firstChild;
+      if (!text) continue;
+      for (const word of text.textContent.matchAll(/\S+/g)) {
+        const range = document.createRange();
+        range.setStart(text, word.index);
+        range.setEnd(text, word.index + word[0].length);
+        const tops = new Set([...range.getClientRects()].map((rect) => Math.round(rect.top)));
+        if (tops.size > 1) faults.push(`broken: ${word[0]}`);
+      }
+    }
+    return faults;
+  });
+  assert.deepEqual(found, []);
+  // Scrolled to its last column, the table still shows each world's name at its left edge.
+  const names = await page.evaluate(() => {
+    const frame = document.querySelector(".overview-scroll");
+    frame.scrollLeft = frame.scrollWidth;
+    const left = frame.getBoundingClientRect().left;
+    return [...document.querySelectorAll("#OverviewRows th")].slice(0, 5).map((name) => name.getBoundingClientRect().left - left);
+  });
+  for (const at of names) assert.ok(at >= -1 && at < 4, `${names}`);
+  await page.fill("#ListText", `${"0101 Kestrel Landing ".repeat(10)}C430698-9\n`);
+  assert.ok(await page.evaluate(() => {
+    const box = document.getElementById("ListText");
+    return box.scrollWidth > box.clientWidth;
+  }));
+});
+
+test("sorting and filtering the overview move the reports with it, never Save all's or Save table's bytes or the link", async () => {
+  const page = await openPage();
+  await page.setInputFiles("#ListFile", { name: "drennic.sec", mimeType: "text/plain", buffer: Buffer.from(worlds(40)) });
+  await page.waitForFunction(() => document.getElementById("ListMessage").textContent.includes("drennic.sec"));
+  await page.click("#RollAll");
+  await page.waitForFunction(() => location.hash.startsWith("#list=") && !document.getElementById("ListResult").hidden);
+  const seed = new URL(page.url()).hash.match(/seed=(\d+)$/)[1];
+  const link = page.url();
+  const before = await saved(page, "#SaveAll");
+  assert.equal(before.name, `drennic-seed-${seed}.txt`);
+  writeFileSync(join(scratch, "drennic.sec"), worlds(40));
+  assert.deepEqual(before.bytes, execFileSync(CLI, ["--worlds", join(scratch, "drennic.sec"), "--seed", seed]));
+  await announced(page, `Saved as "drennic-seed-${seed}.txt".`);
+  const table = await saved(page, "#SaveTable");
+  assert.equal(table.name, `drennic-seed-${seed}.csv`);
+  assert.deepEqual(table.bytes, execFileSync(CLI, ["--worlds", join(scratch, "drennic.sec"), "--seed", seed, "--format", "csv"]));
+
+  const order = () => page.evaluate(() => ({
+    rows: [...document.querySelectorAll("#OverviewRows tr:not([hidden]) th")].map((name) => name.textContent),
+    reports: [...document.querySelectorAll("#ListReports article:not([hidden]) h3")].map((heading) => heading.textContent.split(" (")[0]),
+    none: [...document.querySelectorAll("#OverviewRows tr")].filter((row) => row.cells.length === 6).map((row) => row.cells[5].textContent),
+  }));
+  const cases = [
+    ["Name", (names) => [...names].sort((a, b) => a.localeCompare(b, "en"))],
+    ["Name", (names) => [...names].sort((a, b) => b.localeCompare(a, "en"))],
+    ["UAP", null],
+  ];
+  const listed = (await order()).rows;
+  for (const [column, sorted] of cases) {
+    await page.click(`#OverviewHead button:text-is("${column}")`);
+    const shown = await order();
+    if (sorted) assert.deepEqual(shown.rows, sorted(listed), column);
+    assert.deepEqual(shown.reports, shown.rows, column);
+    const uaps = await page.evaluate(() => [...document.querySelectorAll("#OverviewRows tr")].map((row) => Number.parseInt(row.cells[3].textContent, 36)));
+    if (column === "UAP") assert.deepEqual(uaps, [...uaps].sort((a, b) => a - b));
+  }
+  assert.ok((await order()).none.every((text) => text === "None"));
+  assert.ok((await order()).none.length > 0);
+
+  await page.selectOption("#KindFilter", "SecretSociety");
+  await announced(page, `${await page.evaluate(() => document.querySelectorAll("#OverviewRows tr:not([hidden])").length)} of 40 worlds shown`);
+  await page.selectOption("#AttitudeFilter", "2");
+  const filtered = await page.evaluate(() => [...document.querySelectorAll("#OverviewRows tr:not([hidden])")]
+    .map((row) => ({ uap: Number.parseInt(row.cells[3].textContent, 36), secret: row.cells.length === 9 && row.cells[8].textContent !== "" })));
+  assert.ok(filtered.every(({ uap, secret }) => uap >= 7 && secret));
+  const shown = await order();
+  assert.deepEqual(shown.reports, shown.rows);
+  assert.deepEqual((await saved(page, "#SaveAll")).bytes, before.bytes);
+  assert.deepEqual((await saved(page, "#SaveTable")).bytes, table.bytes);
+  assert.equal(page.url(), link);
+  assert.equal(await page.textContent("#ListLink"), link);
+});
+
+test("what a screen reader hears: Roll all, Repeat all, Save all and a failed link; axe finds nothing in either scheme", async () => {
+  for (const colorScheme of ["light", "dark"]) {
+    const page = await openPage({ colorScheme });
+    const seed = await rolled(page, `${worlds(3)}Orsol C4306\n`);
+    await announced(page, `3 worlds, rolled with seed ${seed}; 1 line is not a world.`);
+    const previous = page.url();
+    await page.click("#RepeatAll");
+    await page.waitForFunction((url) => location.href !== url, previous);
+    const again = new URL(page.url()).hash.match(/seed=(\d+)$/)[1];
+    await announced(page, `3 worlds, rolled with seed ${again}; 1 line is not a world.`);
+    await saved(page, "#SaveAll");
+    await announced(page, `Saved as "list-seed-${again}.txt".`);
+    await page.click('#OverviewHead button:text-is("UWP")');
+    assert.deepEqual(await axeViolations(page), [], colorScheme);
+  }
+  const page = await openPage({}, `${server.url}#list=AAAA&seed=7`);
+  await page.waitForFunction(() => document.getElementById("Message").textContent !== "");
+  assert.equal(await page.getAttribute("#Message", "role"), "status");
+  assert.match(await page.textContent("#Message"), /^This link shows no list: /);
+});
+
+test("a bad line shows its own text, shown safely, and its link selects it in the paste box", async () => {
+  const page = await openPage();
+  const bad = "Veyrin \u202Eevil\u202C C4306";
+  await rolled(page, `${worlds(2)}${bad}\n0104 Orsol C430698-9\n`);
+  const item = await page.evaluate(() => {
+    const line = document.querySelector("#BadLines li");
+    return { place: line.querySelector("a").textContent, text: line.querySelector("code").textContent };
+  });
+  assert.deepEqual(item, { place: "list:5", text: "Veyrin \\u202Eevil\\u202C C4306" });
+  await page.click("#BadLines a");
+  const selected = await page.evaluate(() => {
+    const box = document.getElementById("ListText");
+    return { focused: document.activeElement === box, text: box.value.slice(box.selectionStart, box.selectionEnd) };
+  });
+  assert.deepEqual(selected, { focused: true, text: bad });
+});

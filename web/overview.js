@@ -1,0 +1,177 @@
+// SPDX-FileCopyrightText: 2026 The Mindwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A rolled list as the page shows it: the overview, one row a world, sortable by any column and
+// filtered by institution kind or attitude band, and each world's report below it in the same
+// order. Only what is shown changes: the roll itself, its saved bytes and its link never do.
+import { fragmentFor } from "./address.js";
+import { listHeadingFor, reportArticle, splitCredits } from "./sheet.js";
+
+const byId = (id) => document.getElementById(id);
+const overviewHead = byId("OverviewHead");
+const overviewRows = byId("OverviewRows");
+const overviewCaption = byId("OverviewCaption");
+const listTitle = byId("ListTitle");
+const listLink = byId("ListLink");
+const listReports = byId("ListReports");
+const listCredits = byId("ListCredits");
+const kindFilter = byId("KindFilter");
+const attitudeFilter = byId("AttitudeFilter");
+
+const KINDS = ["Commercial", "Educational", "Government", "SecretSociety"];
+const KIND_NAMES = { SecretSociety: "Secret Society" };
+
+// The UAP digit's value: digits, then letters from A for 10.
+function uapValue(run) {
+  return Number.parseInt(run.uapDigit, 36);
+}
+
+// 0 for UAP 0 to 3, 1 for 4 to 6, 2 for 7 and above: the bands the rules themselves use.
+function attitudeBand(run) {
+  const uap = uapValue(run);
+  return uap <= 3 ? 0 : uap <= 6 ? 1 : 2;
+}
+
+function uidOf(run, kind) {
+  return run.institutions.find((institution) => institution.kind === kind)?.uid ?? "";
+}
+
+const byText = (value) => (a, b) => value(a).localeCompare(value(b), "en");
+const COLUMNS = [
+  { label: "Hex", order: byText((run) => run.hex ?? "") },
+  { label: "Name", order: byText((run) => run.name ?? "") },
+  { label: "UWP", order: byText((run) => run.uwp ?? "") },
+  { label: "UAP", order: (a, b) => uapValue(a) - uapValue(b) },
+  { label: "World view", order: (a, b) => uapValue(a) - uapValue(b) },
+  ...KINDS.map((kind) => ({ label: KIND_NAMES[kind] ?? kind, kind, order: byText((run) => uidOf(run, kind)) })),
+];
+
+// What is shown: the runs in the list's order with their row and report, and how they are sorted.
+let shown = [];
+let sortedBy = null;
+
+function cell(text, tag = "td") {
+  const element = document.createElement(tag);
+  element.textContent = text;
+  return element;
+}
+
+function rowFor(run) {
+  const row = document.createElement("tr");
+  const name = cell(run.name ?? "Unnamed", "th");
+  name.scope = "row";
+  row.append(cell(run.hex ?? ""), name, cell(run.uwp ?? ""), cell(run.uapDigit), cell(run.worldView));
+  if (run.institutions.length === 0) {
+    const none = cell("None");
+    none.colSpan = KINDS.length;
+    row.append(none);
+  } else {
+    for (const kind of KINDS) row.append(cell(uidOf(run, kind)));
+  }
+  return row;
+}
+
+// uwp is the world's UWP as the list gave it, for its link.
+function articleFor(run, uwp) {
+  const inputs = uwp === null ? { population: run.population, law: run.law } : { uwp };
+  const link = new URL(fragmentFor({ ...inputs, seed: run.seed }), location.href).href;
+  return reportArticle({ heading: listHeadingFor(run), link, text: splitCredits(run.report).text });
+}
+
+function sortButton(column, index) {
+  const header = document.createElement("th");
+  header.scope = "col";
+  const button = document.createElement("button");
+  button.type = "button";
+  button.textContent = column.label;
+  button.addEventListener("click", () => {
+    const descending = sortedBy?.index === index && !sortedBy.descending;
+    sortedBy = { index, descending };
+    arrange();
+  });
+  header.append(button);
+  return header;
+}
+
+function kept(entry) {
+  const kind = kindFilter.value;
+  const band = attitudeFilter.value;
+  const institutions = entry.run.institutions;
+  const kindKept = kind === "" || (kind === "None" ? institutions.length === 0 : institutions.some((institution) => institution.kind === kind));
+  return kindKept && (band === "" || attitudeBand(entry.run) === Number(band));
+}
+
+// Puts rows and reports in the order asked for, hiding those the filters leave out; worlds that
+// sort alike keep the list's order.
+function arrange() {
+  const entries = [...shown];
+  if (sortedBy !== null) {
+    const { order } = COLUMNS[sortedBy.index];
+    const sign = sortedBy.descending ? -1 : 1;
+    entries.sort((a, b) => sign * order(a.run, b.run) || a.index - b.index);
+  }
+  [...overviewHead.cells].forEach((header, index) => {
+    if (sortedBy?.index === index) header.setAttribute("aria-sort", sortedBy.descending ? "descending" : "ascending");
+    else header.removeAttribute("aria-sort");
+  });
+  for (const entry of entries) {
+    const hidden = !kept(entry);
+    entry.row.hidden = hidden;
+    entry.article.hidden = hidden;
+  }
+  overviewRows.replaceChildren(...entries.map((entry) => entry.row));
+  listReports.replaceChildren(...entries.map((entry) => entry.article));
+}
+
+// How many worlds the filters keep, as a sentence, or null while none is asked for.
+function filteredCount() {
+  if (kindFilter.value === "" && attitudeFilter.value === "") return null;
+  const count = shown.filter(kept).length;
+  return `${count} of ${shown.length} worlds shown`;
+}
+
+function worldsText(count) {
+  return count === 1 ? "1 world" : `${count} worlds`;
+}
+
+// Shows a roll's runs, as the list has them, with what the roll is: "12 worlds, rolled with
+// seed 42", or "12 worlds from a link, rolled with seed 42". Sorting and filters are kept. The
+// list's own texts are shown as shownSafely gives them.
+export function showRuns(runs, seed, fromLink, shownSafely) {
+  const caption = `${worldsText(runs.length)}${fromLink ? " from a link" : ""}, rolled with seed ${seed}`;
+  overviewCaption.textContent = caption;
+  listTitle.textContent = caption;
+  const safely = (text) => (text === null ? null : shownSafely(text));
+  shown = runs.map((run, index) => {
+    const safe = { ...run, name: safely(run.name), hex: safely(run.hex), uwp: safely(run.uwp) };
+    return { run: safe, index, row: rowFor(safe), article: articleFor(safe, run.uwp) };
+  });
+  listCredits.textContent = runs.length === 0 ? "" : splitCredits(runs[0].report).credits.trim();
+  arrange();
+  return caption;
+}
+
+// The link of the roll shown, printed once at its head; null while it is being made.
+export function showListLink(link) {
+  listLink.textContent = link ?? "";
+  if (link === null) listLink.removeAttribute("href");
+  else listLink.href = link;
+}
+
+export function clearRuns() {
+  shown = [];
+  overviewRows.replaceChildren();
+  listReports.replaceChildren();
+  listCredits.textContent = "";
+  showListLink(null);
+}
+
+// Builds the overview's header; onFilter is told the sentence filteredCount gives after a change.
+export function setUpOverview(onFilter) {
+  overviewHead.replaceChildren(...COLUMNS.map(sortButton));
+  for (const filter of [kindFilter, attitudeFilter]) {
+    filter.addEventListener("change", () => {
+      arrange();
+      onFilter(filteredCount() ?? `All ${worldsText(shown.length)} shown`);
+    });
+  }
+}
