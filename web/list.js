@@ -34,9 +34,9 @@ let opened = null;
 // The roll shown: {list, seed, result, link}, result being the core's, or null while none is;
 // link is null until the new roll's address is made.
 let shown = null;
-// Counts the rolls shown and cleared, so that the packing of a roll no longer shown never
+// Counts the lists shown and cleared, so that the packing of a list no longer shown never
 // takes the address.
-let rolls = 0;
+let shows = 0;
 let whenShown = () => {};
 // The core once it is in, for what must be known at once.
 let loadedCore = null;
@@ -125,7 +125,7 @@ const overLimit = (core) => `more than ${count(core.maxWorlds)} worlds, more tha
 // its bad lines shown all the same; a list over the limit shows nothing.
 function show(core, list, seed, link, fromLink = false) {
   const result = list.linked ? core.rollLinkedList(list.source, seed) : core.rollList(list.source, seed);
-  rolls += 1;
+  shows += 1;
   if (result === null || result.overLimit) {
     clearList();
     return result;
@@ -157,9 +157,9 @@ async function rollAnew(listOf) {
     return;
   }
   say("");
-  const roll = rolls;
+  const show = shows;
   const fragment = listFragmentFor(await packWorlds(result.link), seed);
-  if (roll !== rolls) return;
+  if (show !== shows) return;
   history.pushState({ list }, "", fragment);
   shown.link = location.href;
   setRollButtonsEnabled();
@@ -200,7 +200,7 @@ function showList(core, list) {
 
 // Clears the roll shown, keeping the list: the address shows something else now.
 export function clearList() {
-  rolls += 1;
+  shows += 1;
   shown = null;
   listResult.hidden = true;
   clearRuns();

@@ -32,13 +32,14 @@ const sheet = byId("Sheet");
 let shown = null;
 let populationDigit = null;
 
-function fillList(list, items) {
-  list.replaceChildren(...items.map((item) => new Option(item, item)));
+// A select box's choices (List1, List2: the population and law choices).
+function fillChoices(choices, items) {
+  choices.replaceChildren(...items.map((item) => new Option(item, item)));
 }
 
-function setListEnabled(label, list, enabled) {
+function setChoicesEnabled(label, choices, enabled) {
   label.dataset.disabled = String(!enabled);
-  list.disabled = !enabled;
+  choices.disabled = !enabled;
 }
 
 function setReportButtonsEnabled(enabled) {
@@ -77,10 +78,10 @@ function showStart() {
   populationDigit = null;
   picture1.hidden = false;
   covered.hidden = true;
-  fillList(list1, []);
-  fillList(list2, []);
-  setListEnabled(label1, list1, false);
-  setListEnabled(label2, list2, false);
+  fillChoices(list1, []);
+  fillChoices(list2, []);
+  setChoicesEnabled(label1, list1, false);
+  setChoicesEnabled(label2, list2, false);
   label3.textContent = "World Psionic Institutes Details";
   setText("Text1");
   setReportButtonsEnabled(false);
@@ -98,23 +99,23 @@ function inputUwp() {
   uncover();
   shown = null;
   setSheet();
-  fillList(list1, []);
-  fillList(list2, []);
+  fillChoices(list1, []);
+  fillChoices(list2, []);
   setReportButtonsEnabled(false);
-  setListEnabled(label1, list1, true);
+  setChoicesEnabled(label1, list1, true);
   label3.textContent = "Instructions";
   setText("Input World Population Exponent.");
-  fillList(list1, POPULATION_DIGITS);
+  fillChoices(list1, POPULATION_DIGITS);
   list1.focus();
 }
 
 function choosePopulation(digit) {
   populationDigit = digit;
-  fillList(list1, [digit]);
-  setListEnabled(label1, list1, false);
-  setListEnabled(label2, list2, true);
+  fillChoices(list1, [digit]);
+  setChoicesEnabled(label1, list1, false);
+  setChoicesEnabled(label2, list2, true);
   setText("Input World Law Level.");
-  fillList(list2, LAW_LEVELS);
+  fillChoices(list2, LAW_LEVELS);
   list2.focus();
 }
 
@@ -123,10 +124,10 @@ function choosePopulation(digit) {
 function showReport(core, inputs) {
   const result = core.roll(inputs.population, inputs.law, inputs.seed);
   uncover();
-  fillList(list1, [inputs.population]);
-  fillList(list2, [inputs.law]);
-  setListEnabled(label1, list1, false);
-  setListEnabled(label2, list2, false);
+  fillChoices(list1, [inputs.population]);
+  fillChoices(list2, [inputs.law]);
+  setChoicesEnabled(label1, list1, false);
+  setChoicesEnabled(label2, list2, false);
   label3.textContent = "World Psionic Institutes Details";
   setText(result.report);
   setReportButtonsEnabled(true);
@@ -145,8 +146,8 @@ async function rollAnew(chosen) {
 }
 
 async function chooseLaw(law) {
-  fillList(list2, [law]);
-  setListEnabled(label2, list2, false);
+  fillChoices(list2, [law]);
+  setChoicesEnabled(label2, list2, false);
   await rollAnew({ population: populationDigit, law });
   text1.focus();
 }
