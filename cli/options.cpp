@@ -9,9 +9,9 @@
 #include <string_view>
 #include <utility>
 
+#include "list_line_reader.h"
 #include "report_seeds.h"
 #include "version.h"
-#include "world_list_reader.h"
 
 namespace mindwell::cli {
 namespace {

@@ -31,7 +31,7 @@ WorldListParser::WorldListParser(ListBytes& list, std::size_t maxLineLength)
 
 std::optional<ListEntry> WorldListParser::Next() {
     while (ready_.empty()) {
-        const std::optional<WorldListLine> line = reader_.Next();
+        const std::optional<ListLine> line = reader_.Next();
         if (!line) {
             CloseRecord();
             DecidePlain();
@@ -77,8 +77,8 @@ void WorldListParser::BreakRecord(const std::string& reason) {
     }
 }
 
-void WorldListParser::Take(const WorldListLine& line) {
-    using Kind = WorldListLine::Kind;
+void WorldListParser::Take(const ListLine& line) {
+    using Kind = ListLine::Kind;
     if (line.kind != Kind::Text) {
         CloseRecord();
         // Not worth holding back: no preamble has such lines.

@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "list_layouts.h"
+#include "list_line_reader.h"
 #include "world_line.h"
-#include "world_list_reader.h"
 
 namespace mindwell::lists {
 
@@ -55,7 +55,7 @@ private:
     enum class Layout { Undecided, Plain, Columns, Tabs, Csv, Listing };
 
     // Queues what the line gives, if anything.
-    void Take(const WorldListLine& line);
+    void Take(const ListLine& line);
     // A line read as text, or a line of a record broken off, read afresh.
     void TakeText(std::uint64_t number, std::string_view text);
     void TakeUndecided(std::uint64_t number, std::string_view text);
@@ -82,7 +82,7 @@ private:
     // The list is plain after all: the lines held back are bad lines.
     void DecidePlain();
 
-    WorldListReader reader_;
+    ListLineReader reader_;
     std::size_t maxLineLength_;
     Layout layout_ = Layout::Undecided;
     FieldPlaces places_;

@@ -18,6 +18,7 @@
 #include "json_output.h"
 #include "linked_worlds.h"
 #include "list_bytes.h"
+#include "list_line_reader.h"
 #include "outside_text.h"
 #include "report_seeds.h"
 #include "report_text.h"
@@ -25,7 +26,6 @@
 #include "text_output.h"
 #include "world_line.h"
 #include "world_list_parser.h"
-#include "world_list_reader.h"
 #include "world_profile.h"
 #include "world_runner.h"
 
@@ -222,7 +222,7 @@ val RollLinkedList(const std::string& linkText, const std::string& seedText) {
 // mark read there alone), each ended by LF.
 std::string ListText(const std::string& bytes) {
     lists::TextBytes list(bytes);
-    lists::WorldListReader reader(list, bytes.size() + 1);
+    lists::ListLineReader reader(list, bytes.size() + 1);
     std::string text;
     while (const auto line = reader.Next()) {
         text.append(line->text);

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <variant>
 
+#include "list_line_reader.h"
 #include "world_line.h"
 #include "world_list_parser.h"
-#include "world_list_reader.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ constexpr std::size_t kMaxLineLength = 24;
 // lines, their ends and any byte-order mark are the whole input as UTF-8, up to a NUL.
 void CheckWorldList(std::string_view text) {
     mindwell::lists::TextBytes list(text);
-    mindwell::lists::WorldListReader reader(list, kMaxLineLength);
-    using Kind = mindwell::lists::WorldListLine::Kind;
+    mindwell::lists::ListLineReader reader(list, kMaxLineLength);
+    using Kind = mindwell::lists::ListLine::Kind;
     std::uint64_t lines = 0;
     std::size_t linesBytes = 0;
     bool lastTooLong = false;

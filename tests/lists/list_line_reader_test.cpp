@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // World lists as editors on every system save them: each line end, a byte-order mark or none,
 // lines too long to be a world's, which are skipped without being kept, and binary files.
-#include "world_list_reader.h"
+#include "list_line_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@ namespace {
 
 // A line as read, "!" standing for one that was too long and "NUL" for a binary list's end.
 std::vector<std::string> ReadAll(const std::string& list, std::size_t maxLineLength) {
-    using Kind = WorldListLine::Kind;
+    using Kind = ListLine::Kind;
     TextBytes bytes(list);
-    WorldListReader reader(bytes, maxLineLength);
+    ListLineReader reader(bytes, maxLineLength);
     std::vector<std::string> lines;
     while (const auto line = reader.Next()) {
         const bool afterTooLong =
@@ -30,7 +30,7 @@ std::vector<std::string> ReadAll(const std::string& list, std::size_t maxLineLen
     return lines;
 }
 
-TEST(WorldListReaderTest, EndsLinesAtEveryLineEndAndSkipsAByteOrderMark) {
+TEST(ListLineReaderTest, EndsLinesAtEveryLineEndAndSkipsAByteOrderMark) {
     struct Case {
         const char* name;
         std::string list;
@@ -60,7 +60,7 @@ TEST(WorldListReaderTest, EndsLinesAtEveryLineEndAndSkipsAByteOrderMark) {
     }
 }
 
-TEST(WorldListReaderTest, GivesUtf16AsUtf8WithEveryCharacterItCannotReadReplaced) {
+TEST(ListLineReaderTest, GivesUtf16AsUtf8WithEveryCharacterItCannotReadReplaced) {
     const std::string le = "\xFF\xFE";
     const std::string be = "\xFE\xFF";
     const std::string replaced = "\xEF\xBF\xBD";
@@ -85,7 +85,7 @@ TEST(WorldListReaderTest, GivesUtf16AsUtf8WithEveryCharacterItCannotReadReplaced
 }
 
 // A list without a byte-order mark is UTF-8 unless its first character beyond ASCII is not.
-TEST(WorldListReaderTest, ReadsAListThatIsNotUtf8AsWindows1252) {
+TEST(ListLineReaderTest, ReadsAListThatIsNotUtf8AsWindows1252) {
     const std::string asciiLines = [] {
         std::string lines;
         for (int line = 0; line < 3000; ++line) lines += "a\n";
@@ -119,7 +119,7 @@ TEST(WorldListReaderTest, ReadsAListThatIsNotUtf8AsWindows1252) {
     }
 }
 
-TEST(WorldListReaderTest, SkipsALineLongerThanTheCapToItsEndAndGoesOn) {
+TEST(ListLineReaderTest, SkipsALineLongerThanTheCapToItsEndAndGoesOn) {
     const std::string eight(8, 'x');
     struct Case {
         const char* name;

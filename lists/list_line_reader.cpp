@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "world_list_reader.h"
+#include "list_line_reader.h"
 
 #include <algorithm>
 #include <array>
@@ -80,7 +80,7 @@ bool IsLowSurrogate(char32_t unit) {
 
 }  // namespace
 
-WorldListReader::WorldListReader(ListBytes& list, std::size_t maxLineLength)
+ListLineReader::ListLineReader(ListBytes& list, std::size_t maxLineLength)
     : list_(list), maxLineLength_(maxLineLength) {
     line_.reserve(maxLineLength);
     input_.reserve(kReadAhead);
@@ -88,7 +88,7 @@ WorldListReader::WorldListReader(ListBytes& list, std::size_t maxLineLength)
     raw_.reserve(kReadAhead + 8);
 }
 
-bool WorldListReader::FillInput() {
+bool ListLineReader::FillInput() {
     if (inputAt_ < input_.size()) return true;
     input_.resize(kReadAhead);
     input_.resize(list_.Read(input_.data(), input_.size()));
@@ -96,11 +96,11 @@ bool WorldListReader::FillInput() {
     return !input_.empty();
 }
 
-int WorldListReader::PeekInput() {
+int ListLineReader::PeekInput() {
     return FillInput() ? static_cast<unsigned char>(input_[inputAt_]) : -1;
 }
 
-void WorldListReader::TakeByteOrderMark() {
+void ListLineReader::TakeByteOrderMark() {
     const int first = PeekInput();
     if (first == 0xFF || first == 0xFE) {
         pending_.push_back(input_[inputAt_++]);
@@ -128,7 +128,7 @@ void WorldListReader::TakeByteOrderMark() {
     encoding_ = Encoding::Utf8;
 }
 
-void WorldListReader::DecodeEightBit() {
+void ListLineReader::DecodeEightBit() {
     if (encoding_ == Encoding::Undecided) {
         const std::string_view taken = std::string_view(pending_).substr(pendingAt_);
         const auto beyondAscii = std::find_if(taken.begin(), taken.end(), [](char c) {
@@ -152,14 +152,14 @@ void WorldListReader::DecodeEightBit() {
     pendingAt_ = 0;
 }
 
-char32_t WorldListReader::Utf16Unit(std::size_t at) const {
+char32_t ListLineReader::Utf16Unit(std::size_t at) const {
     const auto first = static_cast<unsigned char>(raw_[at]);
     const auto second = static_cast<unsigned char>(raw_[at + 1]);
     return encoding_ == Encoding::Utf16LittleEndian ? (char32_t{second} << 8U) | first
                                                     : (char32_t{first} << 8U) | second;
 }
 
-void WorldListReader::DecodeRaw() {
+void ListLineReader::DecodeRaw() {
     // Written in place: each unit gives three bytes of UTF-8 at most, a pair four.
     const std::size_t had = pending_.size();
     pending_.resize(had + raw_.size() / 2 * 3);
@@ -198,7 +198,7 @@ void WorldListReader::DecodeRaw() {
     raw_.erase(0, at);
 }
 
-bool WorldListReader::DecodeUtf16() {
+bool ListLineReader::DecodeUtf16() {
     // Decoded a run at a time: a call a character would cost more than the rest of the reading.
     while (pending_.empty()) {
         if (!FillInput()) {
@@ -219,7 +219,7 @@ bool WorldListReader::DecodeUtf16() {
     return true;
 }
 
-bool WorldListReader::Refill() {
+bool ListLineReader::Refill() {
     pending_.clear();
     pendingAt_ = 0;
     if (encoding_ == Encoding::Utf16LittleEndian || encoding_ == Encoding::Utf16BigEndian) {
@@ -235,7 +235,7 @@ bool WorldListReader::Refill() {
     return true;
 }
 
-std::size_t WorldListReader::LineEnd() const {
+std::size_t ListLineReader::LineEnd() const {
     const std::size_t size = pending_.size();
     for (std::size_t at = pendingAt_; at < size; ++at) {
         // One comparison a byte for nearly every byte: all three are below the first character
@@ -247,18 +247,18 @@ std::size_t WorldListReader::LineEnd() const {
     return size;
 }
 
-bool WorldListReader::AtNul() const {
+bool ListLineReader::AtNul() const {
     return pendingAt_ < pending_.size() && pending_[pendingAt_] == '\0';
 }
 
-void WorldListReader::TakeLineEnd() {
+void ListLineReader::TakeLineEnd() {
     const char end = pending_[pendingAt_++];
     if (end != '\r') return;
     if (pendingAt_ == pending_.size() && !Refill()) return;
     if (pending_[pendingAt_] == '\n') ++pendingAt_;
 }
 
-bool WorldListReader::SkipRestOfLine() {
+bool ListLineReader::SkipRestOfLine() {
     while (true) {
         if (pendingAt_ == pending_.size() && !Refill()) return true;
         pendingAt_ = LineEnd();
@@ -269,13 +269,13 @@ bool WorldListReader::SkipRestOfLine() {
     return true;
 }
 
-std::optional<WorldListLine> WorldListReader::ReadLine() {
-    using Kind = WorldListLine::Kind;
+std::optional<ListLine> ListLineReader::ReadLine() {
+    using Kind = ListLine::Kind;
     if (skipping_) {
         skipping_ = false;
         if (!SkipRestOfLine()) {
             ended_ = true;
-            return WorldListLine{number_, {}, Kind::Binary, {}};
+            return ListLine{number_, {}, Kind::Binary, {}};
         }
     }
     line_.clear();
@@ -288,22 +288,22 @@ std::optional<WorldListLine> WorldListReader::ReadLine() {
             // Said at once; the rest of the line is skipped when the next one is asked for.
             pendingAt_ = end;
             skipping_ = true;
-            return WorldListLine{number_, {}, Kind::TooLong, {}};
+            return ListLine{number_, {}, Kind::TooLong, {}};
         }
         line_.append(pending_, pendingAt_, end - pendingAt_);
         pendingAt_ = end;
         if (end < pending_.size()) break;
-        if (!Refill()) return WorldListLine{number_, line_, Kind::Text, {}};
+        if (!Refill()) return ListLine{number_, line_, Kind::Text, {}};
     }
     if (AtNul()) {
         ended_ = true;
-        return WorldListLine{number_, {}, Kind::Binary, {}};
+        return ListLine{number_, {}, Kind::Binary, {}};
     }
     TakeLineEnd();
-    return WorldListLine{number_, line_, Kind::Text, {}};
+    return ListLine{number_, line_, Kind::Text, {}};
 }
 
-std::optional<WorldListLine> WorldListReader::Next() {
+std::optional<ListLine> ListLineReader::Next() {
     if (ended_) return std::nullopt;
     const std::uint64_t before = number_;
     try {
@@ -311,8 +311,7 @@ std::optional<WorldListLine> WorldListReader::Next() {
     } catch (const ListReadError& error) {
         ended_ = true;
         const bool lineUnderWay = number_ != before || skipping_;
-        return WorldListLine{
-            lineUnderWay ? number_ : 0, {}, WorldListLine::Kind::Unreadable, error.reason};
+        return ListLine{lineUnderWay ? number_ : 0, {}, ListLine::Kind::Unreadable, error.reason};
     }
 }
 

@@ -23,7 +23,7 @@ namespace mindwell::lists {
 // A world line is a name, a hex and a UWP, or a row of a sector file: a few words.
 inline constexpr std::size_t kMaxWorldLineLength = 4096;
 
-struct WorldListLine {
+struct ListLine {
     enum class Kind {
         Text,
         // Longer than the cap: skipped to its end without being kept.
@@ -41,15 +41,15 @@ struct WorldListLine {
     std::string readError;
 };
 
-class WorldListReader {
+class ListLineReader {
 public:
-    explicit WorldListReader(ListBytes& list, std::size_t maxLineLength = kMaxWorldLineLength);
+    explicit ListLineReader(ListBytes& list, std::size_t maxLineLength = kMaxWorldLineLength);
 
     // The next line; nothing once the list has ended or could not be read.
-    std::optional<WorldListLine> Next();
+    std::optional<ListLine> Next();
 
 private:
-    std::optional<WorldListLine> ReadLine();
+    std::optional<ListLine> ReadLine();
     // False when the line ended at a NUL.
     bool SkipRestOfLine();
     // Undecided until a byte-order mark or the first character beyond ASCII.
