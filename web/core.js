@@ -11,10 +11,10 @@ let loading = null;
 // read and roll a whole list as mindwell-cli --worlds does; parsePopulation, parseLaw and parseUwp
 // take what its options take.
 export function loadCore() {
-  // The browser compiles the core's functions on their first call: one roll while the page loads
-  // spares the user's first click that time.
+  // The browser compiles the core's functions on their first call: one roll just after the page
+  // is ready, before any click can come, spares the user's first click that time.
   loading ??= createCore().then((core) => {
-    core.roll("1", "1", "0");
+    setTimeout(() => core.roll("1", "1", "0"));
     return core;
   });
   return loading;

@@ -221,6 +221,7 @@ followAddress().then(
     document.querySelector("main").setAttribute("aria-busy", "false");
   },
   () => say("Mindwell could not load its core; reload the page to try again."),
-);
-
-keepUpToDate(byId("Update"), byId("Reload"));
+).finally(() => {
+  // Only now: a service worker fetching its copy earlier would share the link with the core.
+  keepUpToDate(byId("Update"), byId("Reload"));
+});
