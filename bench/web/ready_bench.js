@@ -6,7 +6,9 @@
 // 1.6 Mbit/s each way, emulated by Chromium), each beside the minimal page with the same controls.
 // Both are served by scripts/web.sh's server; every visit's tab first opens another origin, so
 // that no visit pays for starting the browser's processes. Pairs alternate which goes first;
-// medians. Prints rows of scripts/bench.sh's table. Usage: node ready_bench.js PAGE_DIR RUNS
+// medians. Prints rows of scripts/bench.sh's table. More page folders after RUNS are measured in
+// the same rounds, each in rows of its own, for a before and after on a noisy machine.
+// Usage: node ready_bench.js PAGE_DIR RUNS [PAGE_DIR...]
 import { copyFileSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
@@ -15,7 +17,8 @@ import { fileURLToPath } from "node:url";
 import { launchBrowser } from "../../tests/web/support/browser.js";
 import { freePort, runServer } from "../../tests/web/support/server.js";
 
-const [pageDir, runsText = "7"] = process.argv.slice(2);
+const [pageDir, runsText = "7", ...otherPageDirs] = process.argv.slice(2);
+const pageDirs = [pageDir, ...otherPageDirs];
 const runs = Number(runsText);
 const here = dirname(fileURLToPath(import.meta.url));
 
@@ -82,19 +85,24 @@ const floorDir = mkdtempSync(join(tmpdir(), "mindwell-floor-"));
 const otherDir = mkdtempSync(join(tmpdir(), "mindwell-other-"));
 copyFileSync(join(here, "minimal.html"), join(floorDir, "index.html"));
 writeFileSync(join(otherDir, "index.html"), "<!doctype html><title>Elsewhere</title>");
-const servers = [await serve(pageDir), await serve(floorDir), await serve(otherDir)];
-const [pageServer, floorServer, otherServer] = servers;
+const pageServers = [];
+for (const folder of pageDirs) pageServers.push(await serve(folder));
+const floorServer = await serve(floorDir);
+const otherServer = await serve(otherDir);
+const servers = [...pageServers, floorServer, otherServer];
 const browser = await launchBrowser();
 const measured = {};
 try {
   for (const [linkName, link] of Object.entries(LINKS)) {
-    const pairs = { page: [], floor: [] };
-    const order = [["page", pageServer], ["floor", floorServer]];
-    await firstAndReturn(browser, pageServer.url, otherServer.url, link, true);
-    await firstAndReturn(browser, floorServer.url, otherServer.url, link, false);
+    const pairs = { floor: [] };
+    const order = [...pageServers.map((server, i) => [i, server]), ["floor", floorServer]];
+    for (const [which, server] of order) {
+      pairs[which] = [];
+      await firstAndReturn(browser, server.url, otherServer.url, link, which !== "floor");
+    }
     for (let i = 0; i < runs; i += 1) {
       for (const [which, server] of i % 2 === 0 ? order : [...order].reverse()) {
-        pairs[which].push(await firstAndReturn(browser, server.url, otherServer.url, link, which === "page"));
+        pairs[which].push(await firstAndReturn(browser, server.url, otherServer.url, link, which !== "floor"));
       }
     }
     measured[linkName] = pairs;
@@ -109,13 +117,16 @@ try {
 const TARGETS = { local: { first: 2, again: 1.5 }, phone: { first: 2.5, again: 1 } };
 const LINK_NAMES = { local: "loopback", phone: "phone's link (150 ms, 1.6 Mbit/s)" };
 const VISIT_NAMES = { first: "first visit", again: "returning visit" };
-for (const linkName of Object.keys(LINKS)) {
-  for (const visitKind of ["first", "again"]) {
-    const value = median(measured[linkName].page.map((pair) => pair[visitKind]));
-    const base = median(measured[linkName].floor.map((pair) => pair[visitKind]));
-    const ratio = value / base;
-    const target = TARGETS[linkName][visitKind];
-    const verdict = ratio <= target ? "met" : `missed: ${(ratio / target).toFixed(2)}x the target`;
-    console.log(`| page: ready (a click on Input UWP works), ${VISIT_NAMES[visitKind]}, ${LINK_NAMES[linkName]} | ${value.toFixed(1)} ms (median of ${runs}) | ${base.toFixed(1)} ms (minimal page) | ${ratio.toFixed(2)}x | <= ${target}x | ${verdict} |`);
+for (const [index, folder] of pageDirs.entries()) {
+  const which = pageDirs.length > 1 ? ` (${folder})` : "";
+  for (const linkName of Object.keys(LINKS)) {
+    for (const visitKind of ["first", "again"]) {
+      const value = median(measured[linkName][index].map((pair) => pair[visitKind]));
+      const base = median(measured[linkName].floor.map((pair) => pair[visitKind]));
+      const ratio = value / base;
+      const target = TARGETS[linkName][visitKind];
+      const verdict = ratio <= target ? "met" : `missed: ${(ratio / target).toFixed(2)}x the target`;
+      console.log(`| page${which}: ready (a click on Input UWP works), ${VISIT_NAMES[visitKind]}, ${LINK_NAMES[linkName]} | ${value.toFixed(1)} ms (median of ${runs}) | ${base.toFixed(1)} ms (minimal page) | ${ratio.toFixed(2)}x | <= ${target}x | ${verdict} |`);
+    }
   }
 }
