@@ -221,7 +221,6 @@ followAddress().then(
     document.querySelector("main").setAttribute("aria-busy", "false");
   },
   () => say("Mindwell could not load its core; reload the page to try again."),
-).finally(() => {
-  // Only now: a service worker fetching its copy earlier would share the link with the core.
-  keepUpToDate(byId("Update"), byId("Reload"));
-});
+);
+
+keepUpToDate(byId("Update"), byId("Reload"));
