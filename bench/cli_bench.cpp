@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// mindwell-cli over a generated list of 200,000 worlds with a fixed seed, text and JSON, to
-// /dev/null, beside the core's cost for the same worlds and seeds measured in this process (a
-// generator run and its report, nothing else); and the program's peak memory for the whole list
-// against a list of one world. Times are CPU times, user and system, which the machine's other
-// work disturbs less than wall time; rounds alternate core, text and JSON, so that a slow spell of
-// the machine falls on all of them.
+// mindwell-cli over a generated list of 200,000 worlds with a fixed seed, text, JSON, CSV and the
+// overview, to /dev/null, beside the core's cost for the same worlds and seeds measured in this
+// process (a generator run and its report, nothing else); and the program's peak memory for the
+// whole list against a list of one world. Times are CPU times, user and system, which the
+// machine's other work disturbs less than wall time; rounds alternate core and the formats, so
+// that a slow spell of the machine falls on all of them.
 //
 // cli_bench MINDWELL_CLI [ROUNDS]
 #include <algorithm>
@@ -116,13 +116,15 @@ int main(int argc, char* argv[]) {
         return std::get<mindwell::lists::WorldInputs>(mindwell::lists::ParseWorldLine(line));
     });
 
-    std::vector<double> core, text, json, textKb, jsonKb, oneTextKb, oneJsonKb;
+    std::vector<double> core, text, json, csv, overview, textKb, jsonKb, oneTextKb, oneJsonKb;
     for (int round = 0; round < rounds; ++round) {
         core.push_back(CoreNanosecondsPerWorld(worlds));
         const ChildRun textRun = RunCli(program, list, "text");
         const ChildRun jsonRun = RunCli(program, list, "json");
         text.push_back(PerWorld(textRun));
         json.push_back(PerWorld(jsonRun));
+        csv.push_back(PerWorld(RunCli(program, list, "csv")));
+        overview.push_back(PerWorld(RunCli(program, list, "overview")));
         textKb.push_back(static_cast<double>(textRun.peakKilobytes));
         jsonKb.push_back(static_cast<double>(jsonRun.peakKilobytes));
         oneTextKb.push_back(static_cast<double>(RunCli(program, oneWorld, "text").peakKilobytes));
@@ -137,6 +139,13 @@ int main(int argc, char* argv[]) {
     PrintRow("CLI JSON, 200,000 worlds", Fixed(Median(json), 0) + " ns/world", coreText,
              Fixed(Median(json) / corePerWorld, 2) + "x", "<= 10x",
              Verdict(Median(json) / corePerWorld, 10));
+    const std::string textCost = Fixed(Median(text), 0) + " ns/world (text)";
+    PrintRow("CLI CSV, 200,000 worlds", Fixed(Median(csv), 0) + " ns/world", textCost,
+             Fixed(Median(csv) / Median(text), 2) + "x", "<= 1.1x",
+             Verdict(Median(csv) / Median(text), 1.1));
+    PrintRow("CLI overview, 200,000 worlds", Fixed(Median(overview), 0) + " ns/world", textCost,
+             Fixed(Median(overview) / Median(text), 2) + "x", "<= 1.1x",
+             Verdict(Median(overview) / Median(text), 1.1));
     const double textMemory = Median(textKb) / Median(oneTextKb);
     const double jsonMemory = Median(jsonKb) / Median(oneJsonKb);
     PrintRow("CLI text, peak memory", Fixed(Median(textKb), 0) + " KB",

@@ -51,7 +51,6 @@ void Generator::UAPCalculations() {
     Reseed();
     RollPresence();
     GenerateInstitutes();
-    DisplayDetails();
 }
 
 void Generator::SetPresenceTargets() {
@@ -150,12 +149,6 @@ void Generator::RollDepartments() {
         if (firstAbsent != kAllDepartments.end()) {
             institute.HasDept[*firstAbsent] = 1;
         }
-    }
-}
-
-void Generator::DisplayDetails() {
-    if (displayDetails_) {
-        displayDetails_(world_);
     }
 }
 

@@ -42,11 +42,6 @@ public:
 
     const WorldProfile& Profile() const { return world_; }
 
-    // Called as the last step of every run with the finished profile; the window shows the
-    // report from it. Nothing else needs it: Run returns the same profile.
-    void SetDisplayDetails(std::function<void(const WorldProfile&)> displayDetails) {
-        displayDetails_ = std::move(displayDetails);
-    }
     // Told of every die as it falls, for those who want to show or replay the dice.
     void SetDrawObserver(std::function<void(const DrawRecord&)> observer) {
         drawObserver_ = std::move(observer);
@@ -68,11 +63,10 @@ private:
     void Reseed() { source_.Reseed(); }
 
     // The run itself, on a profile that ClearWorld has just cleared: attitude, presence, every
-    // institute present, then the report.
+    // institute present. Whoever shows the report composes it from the profile a run returns.
     void UAPCalculations();
     // Generates one institute into the working institute.
     void InstituteCalculations();
-    void DisplayDetails();
 
     void SetPresenceTargets();
     void RollPresence();
@@ -81,7 +75,6 @@ private:
 
     RandomSource& source_;
     WorldProfile world_;
-    std::function<void(const WorldProfile&)> displayDetails_;
     std::function<void(const DrawRecord&)> drawObserver_;
 };
 

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "institute_rules.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <iterator>
 
 namespace mindwell {
 namespace {
@@ -47,6 +50,22 @@ constexpr std::array<std::string_view, 11> kAmenitiesTexts{"Totally Spartan Atmo
 constexpr std::array<std::string_view, 5> kQualityPurposes{"quality TP", "quality CL", "quality AW",
                                                            "quality TK", "quality TL"};
 
+// What one kind present sets a modifier to.
+struct KindModifier {
+    InstitutionKind kind;
+    Number modifier;
+};
+
+// The modifier that the kinds present give: each present kind of `rules` sets it in turn, so the
+// last one present wins; 0 when none is.
+constexpr Number ModifierFor(const PerKind<Flag>& present,
+                             std::initializer_list<KindModifier> rules) {
+    const auto last =
+        std::find_if(std::rbegin(rules), std::rend(rules),
+                     [&present](const KindModifier& rule) { return present[rule.kind] == 1; });
+    return last == std::rend(rules) ? 0 : last->modifier;
+}
+
 }  // namespace
 
 Number StudentPopulation(Number roll) {
@@ -81,34 +100,26 @@ Number OverallQuality(Number roll) {
 }
 
 Number InstructorModifier(const PerKind<Flag>& present) {
-    Number modifier = 0;
-    if (present[InstitutionKind::Commercial] == 1) modifier = -2;
-    if (present[InstitutionKind::SecretSociety] == 1) modifier = 2;
-    return modifier;
+    return ModifierFor(present,
+                       {{InstitutionKind::Commercial, -2}, {InstitutionKind::SecretSociety, 2}});
 }
 
 Number AmenitiesModifier(const PerKind<Flag>& present) {
-    Number modifier = 0;
-    if (present[InstitutionKind::Commercial] == 1) modifier = -2;
-    if (present[InstitutionKind::Educational] == 1) modifier = 1;
-    if (present[InstitutionKind::Government] == 1) modifier = -1;
-    return modifier;
+    return ModifierFor(present, {{InstitutionKind::Commercial, -2},
+                                 {InstitutionKind::Educational, 1},
+                                 {InstitutionKind::Government, -1}});
 }
 
 Number QualityModifier(const PerKind<Flag>& present) {
-    Number modifier = 0;
-    if (present[InstitutionKind::Educational] == 1) modifier = 2;
-    if (present[InstitutionKind::SecretSociety] == 1) modifier = 2;
-    if (present[InstitutionKind::Commercial] == 1) modifier = -2;
-    return modifier;
+    return ModifierFor(present, {{InstitutionKind::Educational, 2},
+                                 {InstitutionKind::SecretSociety, 2},
+                                 {InstitutionKind::Commercial, -2}});
 }
 
 Number DepartmentCountModifier(const PerKind<Flag>& present) {
-    Number modifier = 0;
-    if (present[InstitutionKind::Commercial] == 1) modifier = -2;
-    if (present[InstitutionKind::Educational] == 1) modifier = 2;
-    if (present[InstitutionKind::SecretSociety] == 1) modifier = -1;
-    return modifier;
+    return ModifierFor(present, {{InstitutionKind::Commercial, -2},
+                                 {InstitutionKind::Educational, 2},
+                                 {InstitutionKind::SecretSociety, -1}});
 }
 
 std::string_view QualityPurpose(Department department) {

@@ -71,9 +71,12 @@ struct InstituteRecord {
 };
 
 struct WorldProfile {
-    std::string PopulationDigit;  // "1" to "9" or "A"
-    std::string LawLevel;         // "1" to "9" or "A+"
-    Number UAPValue = 0;          // attitude to psionics, 0 to 11
+    // The two inputs: a population digit code, "0" to "9" or "A" to "G", and a law level, "0" to
+    // "9" or "A+". A list or the command line may give any of them; the window offers "1" to "A"
+    // and "1" to "A+".
+    std::string PopulationDigit;
+    std::string LawLevel;
+    Number UAPValue = 0;  // attitude to psionics, 0 to 11
     std::string UAPDigit;
     std::string WorldView;
     Number ConversionNumber = 0;  // number side of the digit-code conversion

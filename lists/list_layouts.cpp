@@ -9,8 +9,9 @@
 namespace mindwell::lists {
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
-constexpr std::size_t kHexLength = 4;
+// An older listing may leave out a hex's leading zero.
+constexpr std::size_t kShortestHex = 3;
+constexpr std::size_t kLongestHex = 4;
 
 char LowerCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -26,8 +27,7 @@ std::size_t ByteOfCharacter(std::string_view line, std::size_t character) {
     if ((bits & 0x80U) == 0) return prefix;
     std::size_t at = 0;
     for (std::size_t seen = 0; at < line.size(); ++at) {
-        // Continuation bytes belong to the character before them.
-        if ((static_cast<unsigned char>(line[at]) & 0xC0U) == 0x80U) continue;
+        if (!StartsCharacter(line[at])) continue;
         if (seen++ == character) return at;
     }
     return line.size();
@@ -43,38 +43,77 @@ bool IsName(std::string_view text, std::string_view name) {
 
 bool IsRuler(std::string_view line) {
     return line.find('-') != std::string_view::npos &&
-           line.find_first_not_of(" \t-") == std::string_view::npos;
+           std::all_of(line.begin(), line.end(), [](char c) { return c == '-' || IsBlank(c); });
 }
 
 bool HasWord(std::string_view text, std::string_view name) {
-    std::size_t start = text.find_first_not_of(kBlanks);
-    while (start != std::string_view::npos) {
-        const std::size_t end = std::min(text.find_first_of(kBlanks, start), text.size());
+    for (std::size_t start = 0; start < text.size();) {
+        if (IsBlank(text[start])) {
+            ++start;
+            continue;
+        }
+        const auto end = static_cast<std::size_t>(
+            std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), IsBlank) -
+            text.begin());
         if (IsName(text.substr(start, end - start), name)) return true;
-        start = text.find_first_not_of(kBlanks, end);
+        start = end;
     }
     return false;
 }
 
-std::optional<FieldPlaces> ColumnPlaces(std::string_view header, std::string_view ruler) {
+namespace {
+
+// Where the words of `text` start, in characters.
+std::vector<std::size_t> WordStarts(std::string_view text) {
+    std::vector<std::size_t> starts;
+    std::size_t character = 0;
+    bool inWord = false;
+    for (const char c : text) {
+        if (!StartsCharacter(c)) continue;
+        if (!IsBlank(c) && !inWord) starts.push_back(character);
+        inWord = !IsBlank(c);
+        ++character;
+    }
+    return starts;
+}
+
+// The columns' places, each named by the header's text over its span.
+std::optional<FieldPlaces> NamedPlaces(std::string_view header,
+                                       const std::vector<FieldPlaces::Span>& spans) {
     FieldPlaces places;
     bool uwp = false;
-    std::size_t begin = ruler.find('-');
-    while (begin != std::string_view::npos) {
-        std::size_t end = ruler.find_first_not_of('-', begin);
-        const bool last = ruler.find('-', end) == std::string_view::npos;
-        const FieldPlaces::Span span{begin, last ? std::string_view::npos : end};
-        const std::string_view name = ColumnText(header, FieldPlaces::Span{begin, end});
+    for (const FieldPlaces::Span& span : spans) {
+        const std::string_view name = ColumnText(header, span);
         if (!places.hex && HasWord(name, "Hex")) places.hex = span;
         if (!places.name && HasWord(name, "Name")) places.name = span;
         if (HasWord(name, "UWP")) {
             places.uwp = span;
             uwp = true;
         }
-        begin = last ? std::string_view::npos : ruler.find('-', end);
     }
     if (!uwp) return std::nullopt;
     return places;
+}
+
+}  // namespace
+
+std::optional<FieldPlaces> ColumnPlaces(std::string_view header, std::string_view ruler) {
+    std::vector<FieldPlaces::Span> spans;
+    for (std::size_t begin = ruler.find('-'); begin != std::string_view::npos;) {
+        const std::size_t end = std::min(ruler.find_first_not_of('-', begin), ruler.size());
+        spans.push_back({begin, end});
+        begin = ruler.find('-', end);
+    }
+    if (spans.empty()) return std::nullopt;
+    // The ruler is ASCII: its length is in characters, as the header's word starts are.
+    for (const std::size_t start : WordStarts(header)) {
+        if (start >= ruler.size()) {
+            spans.back().end = start;
+            spans.push_back({start, 0});
+        }
+    }
+    spans.back().end = std::string_view::npos;
+    return NamedPlaces(header, spans);
 }
 
 std::string_view ColumnText(std::string_view line, FieldPlaces::Span span) {
@@ -84,27 +123,19 @@ std::string_view ColumnText(std::string_view line, FieldPlaces::Span span) {
     return line.substr(begin, end - begin);
 }
 
-void SplitAtTabs(std::string_view line, std::vector<std::string_view>& fields) {
-    fields.clear();
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
-        if (tab == std::string_view::npos) return;
-        start = tab + 1;
-    }
-}
-
-std::optional<FieldPlaces> TabPlaces(const std::vector<std::string_view>& header) {
+std::optional<FieldPlaces> SeparatedPlaces(const std::vector<std::string>& header) {
     if (header.size() < 2) return std::nullopt;
     FieldPlaces places;
     bool uwp = false;
     for (std::size_t at = 0; at < header.size(); ++at) {
         const std::string_view name = header[at];
         const FieldPlaces::Span span{at, at + 1};
-        if (!places.hex && HasWord(name, "Hex")) places.hex = span;
-        if (!places.name && HasWord(name, "Name")) places.name = span;
+        const bool hex = HasWord(name, "Hex");
+        const bool named = HasWord(name, "Name");
+        if (!places.hex && hex) places.hex = span;
+        if (!places.name && named) places.name = span;
         if (HasWord(name, "UWP")) {
+            if (hex || named) return std::nullopt;
             places.uwp = span;
             uwp = true;
         }
@@ -113,21 +144,21 @@ std::optional<FieldPlaces> TabPlaces(const std::vector<std::string_view>& header
     return places;
 }
 
-std::string_view TabField(const std::vector<std::string_view>& fields,
-                          std::optional<FieldPlaces::Span> place) {
+std::string_view SeparatedField(const std::vector<std::string>& fields,
+                                std::optional<FieldPlaces::Span> place) {
     if (!place || place->begin >= fields.size()) return {};
-    return Trimmed(fields[place->begin]);
+    return fields[place->begin];
 }
 
 std::optional<std::size_t> HexBefore(std::string_view text) {
-    const std::size_t end = text.find_last_not_of(kBlanks);
-    if (end == std::string_view::npos || end + 1 < kHexLength) return std::nullopt;
-    const std::size_t begin = end + 1 - kHexLength;
-    const std::string_view hex = text.substr(begin, kHexLength);
-    if (!std::all_of(hex.begin(), hex.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    const auto end = std::find_if_not(text.rbegin(), text.rend(), IsBlank);
+    const auto start = std::find_if(end, text.rend(), IsBlank);
+    const auto begin = static_cast<std::size_t>(text.rend() - start);
+    const std::string_view hex = text.substr(begin, static_cast<std::size_t>(start - end));
+    if (hex.size() < kShortestHex || hex.size() > kLongestHex ||
+        !std::all_of(hex.begin(), hex.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
-    if (begin > 0 && kBlanks.find(text[begin - 1]) == std::string_view::npos) return std::nullopt;
     return begin;
 }
 

@@ -1,19 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of a list's lines that tell its layout apart and find a world's fields in each:
-// a sector file's columns under their header and ruler, the fields of a tab-separated line,
-// and the hex before a UWP in an older listing. Pure functions over one line each.
+// a sector file's columns under their header and ruler, the fields of a tab- or comma-separated
+// record, and the hex before a UWP in an older listing. Pure functions over one line each.
 #pragma once
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace mindwell::lists {
 
 // Where a world's fields stand on its line: character positions in a column-aligned file,
-// field numbers in a tab-separated one. A list without a column has none of its field.
+// field numbers in a tab- or comma-separated one. A list without a column has none of its field.
 struct FieldPlaces {
     struct Span {
         std::size_t begin = 0;
@@ -35,27 +36,27 @@ bool IsRuler(std::string_view line);
 bool HasWord(std::string_view text, std::string_view name);
 
 // The columns of a column-aligned file: each run of dashes on the ruler is one, named by the
-// header's text above it. Nothing unless one is named UWP.
+// header's text above it. Where the header goes on past the ruler's end, each of its words there
+// starts a column of its own, and the last ruled column ends where the first of them starts.
+// Nothing unless one is named UWP.
 std::optional<FieldPlaces> ColumnPlaces(std::string_view header, std::string_view ruler);
 
 // A column's text on a line, counted in UTF-8 characters, so that names beyond ASCII keep
 // their columns; empty where the line ends before it.
 std::string_view ColumnText(std::string_view line, FieldPlaces::Span span);
 
-// The fields of a tab-separated line, into `fields` (kept by the caller so that its memory is
-// reused).
-void SplitAtTabs(std::string_view line, std::vector<std::string_view>& fields);
+// The fields of a tab- or comma-separated header: the Hex, Name and UWP columns by their numbers
+// (each span one field wide). Nothing unless a field is named UWP, and names neither Hex nor
+// Name too, as the one field of a header that is not separated this way would.
+std::optional<FieldPlaces> SeparatedPlaces(const std::vector<std::string>& header);
 
-// The fields of a tab-separated header: the Hex, Name and UWP columns by their numbers (each
-// span one field wide). Nothing unless one is named UWP.
-std::optional<FieldPlaces> TabPlaces(const std::vector<std::string_view>& header);
+// The field at a place of a separated record; empty where the record has no such field.
+std::string_view SeparatedField(const std::vector<std::string>& fields,
+                                std::optional<FieldPlaces::Span> place);
 
-// The field at a place of a tab-separated line, empty where the line has no such field.
-std::string_view TabField(const std::vector<std::string_view>& fields,
-                          std::optional<FieldPlaces::Span> place);
-
-// The four-digit hex that ends `text` (what stands before a UWP on a listing's line): where it
-// starts, or nothing when the last word is not four digits.
+// The hex of three or four digits that ends `text` (what stands before a UWP on a listing's
+// line), after a blank or at the start: where it starts, or nothing when the last word is not
+// such a hex.
 std::optional<std::size_t> HexBefore(std::string_view text);
 
 }  // namespace mindwell::lists

@@ -36,11 +36,6 @@ std::string Quoted(char c) {
     return std::string("byte ") + hex.data();
 }
 
-// A space, a tab, a line end, a vertical tab or a form feed: what separates words on a line.
-bool IsWhitespace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 // Where the word at or after `from` starts, and where it ends; the start is the text's size
 // when there is none.
 struct WordSpan {
@@ -48,9 +43,9 @@ struct WordSpan {
     std::size_t end = 0;
 };
 WordSpan NextWord(std::string_view text, std::size_t from) {
-    while (from < text.size() && IsWhitespace(text[from])) ++from;
+    while (from < text.size() && IsBlank(text[from])) ++from;
     std::size_t end = from;
-    while (end < text.size() && !IsWhitespace(text[end])) ++end;
+    while (end < text.size() && !IsBlank(text[end])) ++end;
     return {from, end};
 }
 
@@ -60,9 +55,33 @@ bool LooksLikeUwp(std::string_view word) {
 
 }  // namespace
 
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+}
+
+std::optional<std::string> GivenText(std::string_view text) {
+    const std::string_view trimmed = Trimmed(text);
+    if (trimmed.empty()) return std::nullopt;
+    return std::string(trimmed);
+}
+
+std::string ShownLine(std::string_view line) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (!StartsCharacter(line[at])) continue;
+        if (characters++ == kShownLineLength)
+            return std::string(line.substr(0, at)) + "\xE2\x80\xA6";
+    }
+    return std::string(line);
+}
+
 std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsWhitespace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhitespace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
 }
 
@@ -146,9 +165,8 @@ std::string NoUwpReason(std::string_view text) {
 std::variant<SkippedLine, WorldInputs, BadLine> ParseWorldLine(std::string_view line) {
     if (IsBlankOrComment(line)) return SkippedLine{};
     std::optional<FoundUwp> found = FindUwp(line);
-    if (!found) return BadLine{NoUwpReason(line)};
-    const std::string_view name = Trimmed(line.substr(0, found->at));
-    if (!name.empty()) found->world.name = std::string(name);
+    if (!found) return BadLine{NoUwpReason(line), ShownLine(line)};
+    found->world.name = GivenText(line.substr(0, found->at));
     return std::move(found->world);
 }
 

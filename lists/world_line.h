@@ -5,6 +5,7 @@
 // functions, so they can be fuzzed.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,8 +38,16 @@ struct SkippedLine {
 };
 struct BadLine {
     std::string reason;
+    // The line as read (a record of a separated file may span lines), cut to its first
+    // kShownLineLength characters and "…" when longer, so that a message can show it; empty for a
+    // line too long to be kept or a list that cannot be read on.
+    std::string text;
     friend bool operator==(const BadLine&, const BadLine&) = default;
 };
+inline constexpr std::size_t kShownLineLength = 120;
+
+// `line` as a bad line keeps it.
+std::string ShownLine(std::string_view line);
 // Whether a line is blank or a comment: its first character after any blanks is "#". Such lines
 // are skipped in every layout of list.
 bool IsBlankOrComment(std::string_view line);
@@ -59,7 +68,18 @@ std::optional<FoundUwp> FindUwp(std::string_view line);
 // that there is none.
 std::string NoUwpReason(std::string_view text);
 
-// Spaces, tabs and line-end characters cut off at both ends.
+// A space, a tab, a line end, a vertical tab or a form feed: what separates words on a line and
+// is cut off around a field.
+bool IsBlank(char c);
+
+// Whether the byte starts a character of UTF-8 text: continuation bytes belong to the character
+// before them.
+bool StartsCharacter(char byte);
+
+// Blanks cut off at both ends.
 std::string_view Trimmed(std::string_view text);
+
+// A name or hex as a list gives it: trimmed, and nothing when that leaves nothing.
+std::optional<std::string> GivenText(std::string_view text);
 
 }  // namespace mindwell::lists

@@ -2,17 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "world_list_parser.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "separated_fields.h"
 
 namespace mindwell::lists {
 namespace {
 
-// Lines held back before the first world: a listing's preamble is a few lines; a longer run
-// without a world is a plain list's bad lines, reported without waiting longer.
-constexpr std::size_t kMaxHeldBack = 64;
+constexpr std::string_view kUwpExample = "a UWP is a word such as B867889-C";
 
-BadLine NotAUwp(std::string_view field, const std::string& reason) {
-    return BadLine{"'" + std::string(field) + "' is not a UWP: " + reason};
+// The characters of `text` before its byte `at`.
+std::size_t CharactersBefore(std::string_view text, std::size_t at) {
+    const std::string_view before = text.substr(0, at);
+    return static_cast<std::size_t>(std::count_if(before.begin(), before.end(), StartsCharacter));
+}
+
+// A header further down a column-aligned or separated list, which holds no UWP: it names the UWP
+// column and another.
+bool IsLaterHeader(std::string_view text) {
+    return HasWord(text, "UWP") && (HasWord(text, "Hex") || HasWord(text, "Name"));
 }
 
 }  // namespace
@@ -24,6 +33,7 @@ std::optional<ListEntry> WorldListParser::Next() {
     while (ready_.empty()) {
         const std::optional<WorldListLine> line = reader_.Next();
         if (!line) {
+            CloseRecord();
             DecidePlain();
             break;
         }
@@ -44,50 +54,100 @@ void WorldListParser::DecidePlain() {
     }
 }
 
+void WorldListParser::TakeBad(std::uint64_t number, std::string reason, std::string_view text) {
+    ready_.push_back({number, BadLine{std::move(reason), ShownLine(text)}});
+}
+
+void WorldListParser::CloseRecord() {
+    // The lines read afresh may open another.
+    while (recordOpen_) BreakRecord("a quoted field begun on this line is never closed");
+}
+
+void WorldListParser::BreakRecord(const std::string& reason) {
+    recordOpen_ = false;
+    // The lines read afresh reuse record_.
+    const std::string record = std::move(record_);
+    record_.clear();
+    std::size_t end = std::min(record.find('\n'), record.size());
+    TakeBad(recordNumber_, reason, std::string_view(record).substr(0, end));
+    for (std::uint64_t number = recordNumber_ + 1; end < record.size(); ++number) {
+        const std::size_t start = end + 1;
+        end = std::min(record.find('\n', start), record.size());
+        TakeText(number, std::string_view(record).substr(start, end - start));
+    }
+}
+
 void WorldListParser::Take(const WorldListLine& line) {
-    if (line.readError) {
+    using Kind = WorldListLine::Kind;
+    if (line.kind != Kind::Text) {
+        CloseRecord();
+        // Not worth holding back: no preamble has such lines.
         DecidePlain();
-        ready_.push_back({line.number, BadLine{"cannot be read (" + *line.readError + ")"}});
+    }
+    switch (line.kind) {
+        case Kind::Unreadable:
+            TakeBad(line.number, "cannot be read (" + line.readError + ")", {});
+            return;
+        case Kind::TooLong:
+            TakeBad(line.number,
+                    "the line is too long: more than " + std::to_string(maxLineLength_) +
+                        " bytes, where a world line is a name and a UWP",
+                    {});
+            return;
+        case Kind::Binary:
+            TakeBad(line.number,
+                    "a NUL character: this is a binary file, not a list of worlds, and is read no "
+                    "further",
+                    {});
+            return;
+        case Kind::Text:
+            TakeText(line.number, line.text);
+            return;
+    }
+}
+
+void WorldListParser::TakeText(std::uint64_t number, std::string_view text) {
+    if (recordOpen_) {
+        TakeRecordLine(number, text);
         return;
     }
-    if (line.tooLong) {
-        // Not worth holding back: no preamble has lines that long.
-        DecidePlain();
-        ready_.push_back({line.number, BadLine{"the line is too long: more than " +
-                                               std::to_string(maxLineLength_) +
-                                               " bytes, where a world line is a name and a UWP"}});
-        return;
-    }
-    const std::string_view text = line.text;
     if (IsBlankOrComment(text)) return;
     switch (layout_) {
         case Layout::Undecided:
-            TakeUndecided(line.number, text);
+            TakeUndecided(number, text);
             return;
         case Layout::Plain: {
             auto parsed = ParseWorldLine(text);
             if (auto* world = std::get_if<WorldInputs>(&parsed)) {
-                ready_.push_back({line.number, std::move(*world)});
+                ready_.push_back({number, std::move(*world)});
             } else if (auto* bad = std::get_if<BadLine>(&parsed)) {
-                ready_.push_back({line.number, std::move(*bad)});
+                ready_.push_back({number, std::move(*bad)});
             }
             return;
         }
         case Layout::Columns:
-            if (IsRuler(text)) return;
-            TakeFields(line.number, places_.hex ? ColumnText(text, *places_.hex) : "",
-                       places_.name ? ColumnText(text, *places_.name) : "",
-                       ColumnText(text, places_.uwp));
-            return;
         case Layout::Tabs:
-            SplitAtTabs(text, fields_);
-            TakeFields(line.number, TabField(fields_, places_.hex), TabField(fields_, places_.name),
-                       TabField(fields_, places_.uwp));
+        case Layout::Csv:
+            TakeArranged(number, text);
             return;
         case Layout::Listing:
-            TakeListing(line.number, text);
+            TakeListing(number, text);
             return;
     }
+}
+
+std::optional<WorldListParser::Layout> WorldListParser::SeparatedHeader(std::string_view text) {
+    for (const auto& [separator, layout] :
+         {std::pair{'\t', Layout::Tabs}, std::pair{',', Layout::Csv}}) {
+        if (text.find(separator) == std::string_view::npos) continue;
+        if (!SplitFields(text, separator, headerFields_)) return std::nullopt;
+        if (auto places = SeparatedPlaces(headerFields_)) {
+            places_ = *places;
+            return layout;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 void WorldListParser::TakeUndecided(std::uint64_t number, std::string_view text) {
@@ -102,14 +162,10 @@ void WorldListParser::TakeUndecided(std::uint64_t number, std::string_view text)
             }
         }
     }
-    if (text.find('\t') != std::string_view::npos) {
-        SplitAtTabs(text, fields_);
-        if (auto places = TabPlaces(fields_)) {
-            places_ = *places;
-            layout_ = Layout::Tabs;
-            heldBack_.clear();
-            return;
-        }
+    if (const auto layout = SeparatedHeader(text)) {
+        layout_ = *layout;
+        heldBack_.clear();
+        return;
     }
     std::optional<FoundUwp> found = FindUwp(text);
     if (!found && HasWord(text, "UWP")) {
@@ -120,9 +176,9 @@ void WorldListParser::TakeUndecided(std::uint64_t number, std::string_view text)
         return;
     }
     if (!found) {
-        heldBack_.push_back({number, BadLine{NoUwpReason(text)}});
+        heldBack_.push_back({number, BadLine{NoUwpReason(text), ShownLine(text)}});
         preamble_ = true;
-        if (heldBack_.size() > kMaxHeldBack) DecidePlain();
+        if (heldBack_.size() > kMaxPreamble) DecidePlain();
         return;
     }
     if (preamble_ && HexBefore(text.substr(0, found->at))) {
@@ -132,47 +188,124 @@ void WorldListParser::TakeUndecided(std::uint64_t number, std::string_view text)
         return;
     }
     DecidePlain();
-    const std::string_view name = Trimmed(text.substr(0, found->at));
-    if (!name.empty()) found->world.name = std::string(name);
+    found->world.name = GivenText(text.substr(0, found->at));
     ready_.push_back({number, std::move(found->world)});
 }
 
-void WorldListParser::TakeFields(std::uint64_t number, std::string_view hex, std::string_view name,
-                                 std::string_view uwp) {
-    uwp = Trimmed(uwp);
-    // A header repeated further down the file.
-    if (IsName(uwp, "UWP")) return;
-    if (uwp.empty()) {
-        ready_.push_back(
-            {number, BadLine{"no UWP in the UWP column; a UWP is a word such as B867889-C"}});
+void WorldListParser::TakeArranged(std::uint64_t number, std::string_view text) {
+    if (headerHeld_) {
+        // A header not followed by its ruler is passed over as the first one would be.
+        headerHeld_ = false;
+        if (IsRuler(text)) {
+            if (auto places = ColumnPlaces(header_, text)) {
+                places_ = *places;
+                layout_ = Layout::Columns;
+                return;
+            }
+        }
+    }
+    if (layout_ == Layout::Columns) {
+        if (!IsRuler(text)) TakeFields(number, text);
         return;
     }
+    TakeRecordLine(number, text);
+}
+
+void WorldListParser::TakeRecordLine(std::uint64_t number, std::string_view text) {
+    if (recordOpen_) {
+        record_ += '\n';
+        record_.append(text);
+    } else {
+        record_.assign(text);
+        recordNumber_ = number;
+    }
+    if (record_.size() > maxLineLength_) {
+        BreakRecord("a quoted field begun on this line is not closed within " +
+                    std::to_string(maxLineLength_) + " bytes");
+        return;
+    }
+    recordOpen_ = !SplitFields(record_, layout_ == Layout::Tabs ? '\t' : ',', fields_);
+    if (!recordOpen_) TakeFields(recordNumber_, record_);
+}
+
+void WorldListParser::TakeFields(std::uint64_t number, std::string_view text) {
+    const bool columns = layout_ == Layout::Columns;
+    const auto field = [&](std::optional<FieldPlaces::Span> place) -> std::string_view {
+        if (!columns) return SeparatedField(fields_, place);
+        return place ? ColumnText(text, *place) : std::string_view{};
+    };
+    const std::string_view uwp = Trimmed(field(places_.uwp));
     auto parsed = ParseUwp(uwp);
-    if (auto* reason = std::get_if<std::string>(&parsed)) {
-        ready_.push_back({number, NotAUwp(uwp, *reason)});
+    if (auto* world = std::get_if<WorldInputs>(&parsed)) {
+        world->name = GivenText(field(places_.name));
+        world->hex = GivenText(field(places_.hex));
+        ready_.push_back({number, std::move(*world)});
         return;
     }
-    auto& world = std::get<WorldInputs>(parsed);
-    name = Trimmed(name);
-    hex = Trimmed(hex);
-    if (!name.empty()) world.name = std::string(name);
-    if (!hex.empty()) world.hex = std::string(hex);
-    ready_.push_back({number, std::move(world)});
+    const bool repeated = IsName(uwp, "UWP");
+    if (repeated || !FindUwp(text)) {
+        if (const auto layout = SeparatedHeader(text)) {
+            layout_ = *layout;
+            return;
+        }
+        if (repeated || IsLaterHeader(text)) {
+            if (columns || text.find('\n') == std::string_view::npos) {
+                header_ = text;
+                headerHeld_ = true;
+            }
+            return;
+        }
+    }
+    TakeBad(number, ArrangedReason(text, uwp), text);
+}
+
+std::string WorldListParser::ArrangedReason(std::string_view text, std::string_view uwp) const {
+    const bool columns = layout_ == Layout::Columns;
+    const std::size_t place = places_.uwp.begin + 1;
+    std::string reason = "the UWP column (" + std::string(columns ? "from character " : "field ") +
+                         std::to_string(place) + ")";
+    if (!columns && fields_.size() < place) {
+        reason += " is missing: the line has " + std::to_string(fields_.size()) +
+                  (fields_.size() == 1 ? " field" : " fields");
+    } else if (uwp.empty()) {
+        reason += " is empty; " + std::string(kUwpExample);
+    } else {
+        reason += " holds '" + std::string(uwp) +
+                  "', which is not a UWP: " + std::get<std::string>(ParseUwp(uwp));
+    }
+    // A UWP elsewhere on the line says that the line is out of its columns.
+    std::string elsewhere;
+    if (columns) {
+        if (const auto found = FindUwp(text)) {
+            elsewhere = "character " + std::to_string(CharactersBefore(text, found->at) + 1);
+        }
+    } else {
+        for (std::size_t at = 0; at < fields_.size() && elsewhere.empty(); ++at) {
+            if (std::holds_alternative<WorldInputs>(ParseUwp(Trimmed(fields_[at])))) {
+                elsewhere = "field " + std::to_string(at + 1);
+            }
+        }
+    }
+    if (!elsewhere.empty()) {
+        reason += "; a UWP stands at " + elsewhere + ": is the line out of its columns?";
+    } else if (!columns && fields_.size() < place) {
+        reason += "; " + std::string(kUwpExample);
+    }
+    return reason;
 }
 
 void WorldListParser::TakeListing(std::uint64_t number, std::string_view text) {
     std::optional<FoundUwp> found = FindUwp(text);
     if (!found) {
-        ready_.push_back({number, BadLine{NoUwpReason(text)}});
+        TakeBad(number, NoUwpReason(text), text);
         return;
     }
     std::string_view before = text.substr(0, found->at);
     if (const auto hexAt = HexBefore(before)) {
-        found->world.hex = std::string(Trimmed(before.substr(*hexAt)));
+        found->world.hex = GivenText(before.substr(*hexAt));
         before = before.substr(0, *hexAt);
     }
-    const std::string_view name = Trimmed(before);
-    if (!name.empty()) found->world.name = std::string(name);
+    found->world.name = GivenText(before);
     ready_.push_back({number, std::move(found->world)});
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "world_list_reader.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace mindwell::lists {
@@ -35,6 +37,38 @@ std::size_t WriteUtf8(char* out, char32_t c) {
     out[2] = byte(0x80U | ((c >> 6U) & 0x3FU));
     out[3] = byte(0x80U | (c & 0x3FU));
     return 4;
+}
+
+// Windows-1252's characters for the bytes 0x80 to 0x9F; the five it leaves out are read as
+// the C1 controls of the same number, as Windows itself reads them.
+constexpr std::array<char16_t, 32> kWindows1252High{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char32_t FromWindows1252(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F ? kWindows1252High[byte - 0x80] : char32_t{byte};
+}
+
+// Whether the bytes, from a byte beyond ASCII, begin a UTF-8 character; one cut short by the end
+// of what has been read counts, its lead and continuation bytes being what UTF-8 would have.
+bool BeginsUtf8(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+    } else {
+        return false;
+    }
+    for (std::size_t at = 1; at < length && at < bytes.size(); ++at) {
+        if ((static_cast<unsigned char>(bytes[at]) & 0xC0U) != 0x80U) return false;
+    }
+    return true;
 }
 
 bool IsHighSurrogate(char32_t unit) {
@@ -76,6 +110,7 @@ void WorldListReader::TakeByteOrderMark() {
         } else if (first == 0xFE && second == 0xFF) {
             encoding_ = Encoding::Utf16BigEndian;
         } else {
+            DecodeEightBit();
             return;
         }
         ++inputAt_;
@@ -83,10 +118,38 @@ void WorldListReader::TakeByteOrderMark() {
         return;
     }
     for (const char expected : kUtf8ByteOrderMark) {
-        if (PeekInput() != static_cast<unsigned char>(expected)) return;
+        if (PeekInput() != static_cast<unsigned char>(expected)) {
+            DecodeEightBit();
+            return;
+        }
         pending_.push_back(input_[inputAt_++]);
     }
     pending_.clear();
+    encoding_ = Encoding::Utf8;
+}
+
+void WorldListReader::DecodeEightBit() {
+    if (encoding_ == Encoding::Undecided) {
+        const std::string_view taken = std::string_view(pending_).substr(pendingAt_);
+        const auto beyondAscii = std::find_if(taken.begin(), taken.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0x80U) != 0;
+        });
+        if (beyondAscii == taken.end()) return;
+        encoding_ = BeginsUtf8(taken.substr(static_cast<std::size_t>(beyondAscii - taken.begin())))
+                        ? Encoding::Utf8
+                        : Encoding::Windows1252;
+    }
+    if (encoding_ != Encoding::Windows1252) return;
+    // Each byte gives three bytes of UTF-8 at most; raw_, unused in this encoding, holds them.
+    raw_.resize((pending_.size() - pendingAt_) * 3);
+    std::size_t out = 0;
+    for (std::size_t at = pendingAt_; at < pending_.size(); ++at) {
+        out +=
+            WriteUtf8(raw_.data() + out, FromWindows1252(static_cast<unsigned char>(pending_[at])));
+    }
+    raw_.resize(out);
+    std::swap(pending_, raw_);
+    pendingAt_ = 0;
 }
 
 char32_t WorldListReader::Utf16Unit(std::size_t at) const {
@@ -159,22 +222,33 @@ bool WorldListReader::DecodeUtf16() {
 bool WorldListReader::Refill() {
     pending_.clear();
     pendingAt_ = 0;
-    if (encoding_ != Encoding::Bytes) return DecodeUtf16();
+    if (encoding_ == Encoding::Utf16LittleEndian || encoding_ == Encoding::Utf16BigEndian) {
+        return DecodeUtf16();
+    }
     if (!FillInput()) return false;
     // The bytes read become the line's, without a copy.
     std::swap(pending_, input_);
     pendingAt_ = inputAt_;
     input_.clear();
     inputAt_ = 0;
+    DecodeEightBit();
     return true;
 }
 
 std::size_t WorldListReader::LineEnd() const {
     const std::size_t size = pending_.size();
     for (std::size_t at = pendingAt_; at < size; ++at) {
-        if (pending_[at] == '\n' || pending_[at] == '\r') return at;
+        // One comparison a byte for nearly every byte: all three are below the first character
+        // of text.
+        const char c = pending_[at];
+        if (static_cast<unsigned char>(c) <= '\r' && (c == '\n' || c == '\r' || c == '\0'))
+            return at;
     }
     return size;
+}
+
+bool WorldListReader::AtNul() const {
+    return pendingAt_ < pending_.size() && pending_[pendingAt_] == '\0';
 }
 
 void WorldListReader::TakeLineEnd() {
@@ -184,19 +258,25 @@ void WorldListReader::TakeLineEnd() {
     if (pending_[pendingAt_] == '\n') ++pendingAt_;
 }
 
-void WorldListReader::SkipRestOfLine() {
+bool WorldListReader::SkipRestOfLine() {
     while (true) {
-        if (pendingAt_ == pending_.size() && !Refill()) return;
+        if (pendingAt_ == pending_.size() && !Refill()) return true;
         pendingAt_ = LineEnd();
         if (pendingAt_ < pending_.size()) break;
     }
+    if (AtNul()) return false;
     TakeLineEnd();
+    return true;
 }
 
 std::optional<WorldListLine> WorldListReader::ReadLine() {
+    using Kind = WorldListLine::Kind;
     if (skipping_) {
-        SkipRestOfLine();
         skipping_ = false;
+        if (!SkipRestOfLine()) {
+            ended_ = true;
+            return WorldListLine{number_, {}, Kind::Binary, {}};
+        }
     }
     line_.clear();
     if (number_ == 0) TakeByteOrderMark();
@@ -208,26 +288,31 @@ std::optional<WorldListLine> WorldListReader::ReadLine() {
             // Said at once; the rest of the line is skipped when the next one is asked for.
             pendingAt_ = end;
             skipping_ = true;
-            return WorldListLine{number_, {}, true, std::nullopt};
+            return WorldListLine{number_, {}, Kind::TooLong, {}};
         }
         line_.append(pending_, pendingAt_, end - pendingAt_);
         pendingAt_ = end;
         if (end < pending_.size()) break;
-        if (!Refill()) return WorldListLine{number_, line_, false, std::nullopt};
+        if (!Refill()) return WorldListLine{number_, line_, Kind::Text, {}};
+    }
+    if (AtNul()) {
+        ended_ = true;
+        return WorldListLine{number_, {}, Kind::Binary, {}};
     }
     TakeLineEnd();
-    return WorldListLine{number_, line_, false, std::nullopt};
+    return WorldListLine{number_, line_, Kind::Text, {}};
 }
 
 std::optional<WorldListLine> WorldListReader::Next() {
-    if (failed_) return std::nullopt;
+    if (ended_) return std::nullopt;
     const std::uint64_t before = number_;
     try {
         return ReadLine();
     } catch (const ListReadError& error) {
-        failed_ = true;
+        ended_ = true;
         const bool lineUnderWay = number_ != before || skipping_;
-        return WorldListLine{lineUnderWay ? number_ : 0, {}, false, error.reason};
+        return WorldListLine{
+            lineUnderWay ? number_ : 0, {}, WorldListLine::Kind::Unreadable, error.reason};
     }
 }
 

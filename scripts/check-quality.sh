@@ -29,7 +29,7 @@ echo "clang-tidy"
 # compile it. The test programs and benchmarks, whose test and Qt headers made clang-tidy take
 # five of the test command's twelve minutes, are left to the compiler's warnings, cppcheck and
 # the editor (clangd reads the same .clang-tidy files).
-mapfile -t tidied < <(git ls-files -- '*.cpp' | grep -E '^(generation|report|lists|cli|ui|tests/support)/')
+mapfile -t tidied < <(git ls-files -- '*.cpp' | grep -E '^(generation|report|lists|cli|ui|tools|tests/support)/')
 printf '%s\n' "${tidied[@]}" |
     xargs -P "$(nproc)" -n 4 clang-tidy-14 -p "$build" -quiet >"$build/clang-tidy.log" 2>&1 ||
     { grep -E "error:|warning:" "$build/clang-tidy.log" | sort -u; exit 1; }

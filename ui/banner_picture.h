@@ -3,7 +3,7 @@
 // The title banner as the window shows it. The picture is kept at three densities, each as raw
 // pixel data in the form a pixmap holds (QImage::Format_RGB32, in the machine's byte order), so
 // that showing it decodes nothing: a PNG of it costs more to decode than the rest of the window's
-// own start-up work. scripts/make-banner.sh paints the files with ui/banner_painter.cpp.
+// own start-up work. scripts/make-banner.sh paints the files with tools/banner_painter.cpp.
 #pragma once
 
 #include <QPixmap>

@@ -4,8 +4,37 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 
 namespace mindwell {
+namespace {
+
+class ProgressWindow final : public Progress {
+public:
+    ProgressWindow(QWidget* parent, const QString& title, const QString& label)
+        : dialog_(label, "Cancel", 0, kSteps, parent) {
+        dialog_.setWindowTitle(title);
+        // Window-modal, so that the window takes no other click while the task runs.
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(1000);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+        dialog_.setValue(0);
+    }
+
+    // Once the dialog is up, each step also handles the window's events: it repaints and
+    // Cancel can be clicked.
+    bool Advance(qint64 done, qint64 total) override {
+        dialog_.setValue(total > 0 ? static_cast<int>(done * kSteps / total) : kSteps);
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    static constexpr int kSteps = 100'000;
+    QProgressDialog dialog_;
+};
+
+}  // namespace
 
 void SetUpSaveDialog(QFileDialog& dialog) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -32,6 +61,11 @@ void SystemDialogs::ShowFailure(QWidget* parent, const QString& title, const QSt
     // name such as "<h1>HUGE" must not be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+std::unique_ptr<Progress> SystemDialogs::OpenProgress(QWidget* parent, const QString& title,
+                                                      const QString& label) {
+    return std::make_unique<ProgressWindow>(parent, title, label);
 }
 
 }  // namespace mindwell

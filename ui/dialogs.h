@@ -6,6 +6,10 @@
 
 #include <QString>
 
+#include <memory>
+
+#include "progress.h"
+
 class QFileDialog;
 class QWidget;
 
@@ -19,6 +23,11 @@ public:
     // Tells the user that something failed, and returns once the user has read it. The message is
     // shown as plain text, whatever it holds.
     virtual void ShowFailure(QWidget* parent, const QString& title, const QString& message) = 0;
+    // A progress window over `parent` for a task that may take long, with Cancel: the window
+    // takes no click while it is up, and it comes up only once the task looks set to take more
+    // than a second. It closes when the returned object goes.
+    virtual std::unique_ptr<Progress> OpenProgress(QWidget* parent, const QString& title,
+                                                   const QString& label) = 0;
 };
 
 // The real dialogs, made when first needed.
@@ -26,6 +35,8 @@ class SystemDialogs final : public Dialogs {
 public:
     QString AskSaveFileName(QWidget* parent) override;
     void ShowFailure(QWidget* parent, const QString& title, const QString& message) override;
+    std::unique_ptr<Progress> OpenProgress(QWidget* parent, const QString& title,
+                                           const QString& label) override;
 };
 
 // Sets up CommonDialog1, the save dialog: one filter for text files, matched without regard to

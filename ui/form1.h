@@ -41,7 +41,8 @@ private:
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
-    // The window's part of a shown report: heading, then the composed text, then the buttons.
+    // The last step of every run: shows the report of the profile the run returned, heading
+    // first, then the composed text, then the buttons.
     void DisplayDetails(const WorldProfile& world);
 
     std::string TakeChoice(QListWidget& list, QLabel& caption);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <memory>
 #include <utility>
 
 #include "form1.h"
@@ -88,12 +89,12 @@ void Form1::List1_Click() {
 void Form1::List2_Click() {
     const std::string lawLevel = TakeChoice(*List2, *Label2);
     if (lawLevel.empty()) return;
-    generator_.Run(populationDigit_, lawLevel);
+    DisplayDetails(generator_.Run(populationDigit_, lawLevel));
 }
 
 // "Repeat UWP": a new run for the same two inputs.
 void Form1::Command2_Click() {
-    generator_.Repeat();
+    DisplayDetails(generator_.Repeat());
 }
 
 // "Save Details": the text box's contents, as the user may have edited them, to a file the user
@@ -101,7 +102,12 @@ void Form1::Command2_Click() {
 void Form1::Command3_Click() {
     const QString fileName = dialogs_.AskSaveFileName(this);
     if (fileName.isEmpty()) return;
-    const Outcome saved = SaveReportFile(fileName, TextWithCrLf(*Text1));
+    // The progress window goes before any message comes up.
+    const Outcome saved = [&] {
+        const std::unique_ptr<Progress> progress =
+            dialogs_.OpenProgress(this, "Save Details", "Saving the report...");
+        return SaveReportFile(fileName, TextWithCrLf(*Text1), *progress);
+    }();
     const QString toTell = ToTell(saved);
     if (!toTell.isEmpty()) dialogs_.ShowFailure(this, "Save Details", toTell);
 }

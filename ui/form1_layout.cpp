@@ -85,7 +85,6 @@ Form1::Form1(RandomSource& source, Dialogs& dialogs, Printing& printing, QWidget
     CreateControls();
     SetTabOrder();
     ConnectHandlers();
-    generator_.SetDisplayDetails([this](const WorldProfile& world) { DisplayDetails(world); });
 }
 
 void Form1::CreateControls() {

@@ -6,6 +6,8 @@
 #include <QSizeF>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace mindwell {
 namespace {
 
@@ -53,9 +55,13 @@ QPageSize PrinterPaper(const QString& lpoptionsOutput, const QLocale& locale) {
     return LocalePaper(locale);
 }
 
-QString RequestId(const QString& lpOutput) {
+QString RequestId(const QString& lpOutput, const QString& queue) {
     static const QRegularExpression request("request id is (\\S+)");
-    return request.match(lpOutput).captured(1);
+    static const QRegularExpression jobNumber("^-[0-9]+$");
+    const QString id = request.match(lpOutput).captured(1);
+    const bool ours = !queue.isEmpty() && !queue.startsWith('-') && id.startsWith(queue) &&
+                      jobNumber.match(id.mid(queue.size())).hasMatch();
+    return ours ? id : QString();
 }
 
 std::optional<QString> StoppedReason(const QString& lpstatOutput) {
@@ -70,12 +76,23 @@ std::optional<QString> StoppedReason(const QString& lpstatOutput) {
 }
 
 QString CommandError(const QString& errorOutput) {
-    QString message = errorOutput.trimmed();
-    // The name is as the command was run, with its folder when given by path.
-    static const QRegularExpression commandName("^(\\S*/)?[a-z]+: (Error - )?");
-    message.remove(commandName);
-    if (message.endsWith('.')) message.chop(1);
-    return message;
+    constexpr qsizetype kShownLines = 3;
+    constexpr qsizetype kShownLineLength = 160;
+    const QString cut = "...";
+    QStringList lines = errorOutput.split('\n');
+    for (QString& line : lines) line = line.trimmed();
+    lines.removeAll(QString());
+    QStringList shown;
+    for (QString line : lines.first(std::min(lines.size(), kShownLines))) {
+        // The name is as the command was run, with its folder when given by path.
+        static const QRegularExpression commandName("^(\\S*/)?[a-z]+: (Error - )?");
+        line.remove(commandName);
+        if (line.endsWith('.')) line.chop(1);
+        if (line.size() > kShownLineLength) line = line.first(kShownLineLength) + cut;
+        shown << line;
+    }
+    if (lines.size() > kShownLines) shown << cut;
+    return shown.join("; ");
 }
 
 }  // namespace mindwell

@@ -20,9 +20,10 @@ QString DefaultPrinter(const QString& lpstatOutput);
 // paper of `locale`'s measurement system where the printer names none that is known.
 QPageSize PrinterPaper(const QString& lpoptionsOutput, const QLocale& locale);
 
-// The job's id, such as "PDF-12", from lp's "request id is PDF-12 (1 file(s))"; "" when lp made
-// no job.
-QString RequestId(const QString& lpOutput);
+// The job's id, such as "PDF-12", from lp's "request id is PDF-12 (1 file(s))" for the queue
+// `queue`; "" when lp names no job, or one not of that shape: an id given to cancel must never
+// read as one of its options, such as "-a" for every job.
+QString RequestId(const QString& lpOutput, const QString& queue);
 
 // Why `lpstat -p PRINTER` says the printer is stopped ("" when it gives no reason); nothing when
 // it is not stopped.
@@ -30,7 +31,8 @@ std::optional<QString> StoppedReason(const QString& lpstatOutput);
 
 // A command's error message without the command's name (or path) in front or the full stop at its
 // end: "lp: Destination "PDF" is not accepting jobs." gives "Destination "PDF" is not accepting
-// jobs".
+// jobs". Of a longer text, only its first few lines, each cut short, joined with "; ", so that a
+// message box shows it at once whatever the command wrote.
 QString CommandError(const QString& errorOutput);
 
 }  // namespace mindwell

@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -33,15 +34,36 @@ QString Because(const QString& what, const QString& why) {
     return why.isEmpty() ? what : QString("%1 (%2)").arg(what, why);
 }
 
+QString NotRun(const QString& program, const QString& why) {
+    return Because(QString("the system's print command %1 could not be run").arg(program), why);
+}
+
+// Appends to `kept` what of `read` fits within kKeptOutputBytes.
+void Keep(QByteArray& kept, const QByteArray& read) {
+    const qsizetype room = std::max(kKeptOutputBytes - kept.size(), qsizetype{0});
+    kept.append(read.first(std::min(read.size(), room)));
+}
+
+// Each print command answers in the C locale, whatever the user's language, for its answers are
+// read as that words them; names and reasons come in UTF-8. They read nothing from the program.
+void PrepareCommand(QProcess& command) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8");
+    command.setProcessEnvironment(environment);
+    command.setStandardInputFile(QProcess::nullDevice());
+}
+
 }  // namespace
 
 PrintJob::PrintJob(QString crLfText, std::chrono::milliseconds deadline, Finished finished)
     : text_(std::move(crLfText)), finished_(std::move(finished)) {
     deadline_.setSingleShot(true);
+    // Never early: a coarse timer may fire some hundreds of milliseconds before its time.
+    deadline_.setTimerType(Qt::PreciseTimer);
     connect(&deadline_, &QTimer::timeout, this, [this] {
         if (withdrawing_) {
             EndCommand();
-            Finish(NotWithdrawn());
+            Finish(NotWithdrawn("the print service does not answer"));
         } else if (command_) {
             Abandon(NotPrinted("the print service does not answer"));
         } else {
@@ -64,16 +86,19 @@ void PrintJob::Cancel() {
 void PrintJob::Run(const QString& program, const QStringList& arguments, Step next) {
     command_ = std::make_unique<QProcess>();
     QProcess* command = command_.get();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // Their answers are read as the C locale words them; names and reasons come in UTF-8.
-    environment.insert("LC_ALL", "C.UTF-8");
-    command->setProcessEnvironment(environment);
-    command->setStandardInputFile(QProcess::nullDevice());
+    PrepareCommand(*command);
+    output_.clear();
+    errors_.clear();
+    connect(command, &QProcess::readyReadStandardOutput, this,
+            [this, command] { Keep(output_, command->readAllStandardOutput()); });
+    connect(command, &QProcess::readyReadStandardError, this,
+            [this, command] { Keep(errors_, command->readAllStandardError()); });
     connect(command, &QProcess::finished, this,
             [this, command, next](int exitCode, QProcess::ExitStatus status) {
+                Keep(output_, command->readAllStandardOutput());
+                Keep(errors_, command->readAllStandardError());
                 const Answer answer{status == QProcess::NormalExit && exitCode == 0,
-                                    QString::fromUtf8(command->readAllStandardOutput()),
-                                    QString::fromUtf8(command->readAllStandardError())};
+                                    QString::fromUtf8(output_), QString::fromUtf8(errors_)};
                 // Deleted once its own signal has been handled.
                 command_.release()->deleteLater();
                 (this->*next)(answer);
@@ -81,10 +106,9 @@ void PrintJob::Run(const QString& program, const QStringList& arguments, Step ne
     // A command that crashed or was killed ends as well, which `finished` tells.
     connect(command, &QProcess::errorOccurred, this, [this, command, program](auto error) {
         if (error != QProcess::FailedToStart) return;
-        const QString why = command->errorString();
+        const QString why = NotRun(program, command->errorString());
         command_.release()->deleteLater();
-        Finish(NotPrinted(
-            Because(QString("the system's print command %1 could not be run").arg(program), why)));
+        Finish(withdrawing_ ? NotWithdrawn(why) : NotPrinted(why));
     });
     command->start(program, arguments);
 }
@@ -139,10 +163,18 @@ void PrintJob::Sent(const Answer& answer) {
                                   CommandError(answer.errors))));
         return;
     }
-    jobId_ = RequestId(answer.output);
+    // lp and lpstat name a printer without the instance that lp may be given after a slash.
+    const QString queue = printer_.section('/', 0, 0);
+    jobId_ = RequestId(answer.output, queue);
+    if (jobId_.isEmpty()) {
+        // A job may have been made, but there is none to follow or withdraw.
+        Finish(Outcome::Failed(
+            QString("The report may not have been printed: \"%1\" named no job for it.")
+                .arg(printer_)));
+        return;
+    }
     permille_ = kSentPermille;
-    // lpstat names a printer without the instance that lp may be given after a slash.
-    Run("lpstat", {"-p", printer_.section('/', 0, 0)}, &PrintJob::FoundPrinterState);
+    Run("lpstat", {"-p", queue}, &PrintJob::FoundPrinterState);
 }
 
 void PrintJob::FoundPrinterState(const Answer& answer) {
@@ -173,14 +205,38 @@ void PrintJob::Abandon(const Outcome& outcome) {
 }
 
 void PrintJob::Withdrawn(const Answer& answer) {
-    Finish(answer.succeeded ? abandonedWith_ : NotWithdrawn());
+    Finish(answer.succeeded ? abandonedWith_ : NotWithdrawn(CommandError(answer.errors)));
 }
 
-Outcome PrintJob::NotWithdrawn() const {
+Outcome PrintJob::EndAtQuit() {
+    done_ = true;
+    deadline_.stop();
+    EndCommand();
+    StopLayout();
+    if (jobId_.isEmpty()) return NotPrinted("the program quit");
+    // The program cannot wait on its event loop any more: the job is withdrawn here and now.
+    QProcess cancel;
+    PrepareCommand(cancel);
+    cancel.setStandardOutputFile(QProcess::nullDevice());
+    cancel.setStandardErrorFile(QProcess::nullDevice());
+    cancel.start("cancel", {jobId_});
+    if (!cancel.waitForFinished(static_cast<int>(kWithdrawDeadline.count()))) {
+        const QString why = cancel.error() == QProcess::FailedToStart
+                                ? NotRun("cancel", cancel.errorString())
+                                : QString("the print service does not answer");
+        cancel.kill();
+        cancel.waitForFinished();
+        return NotWithdrawn(why);
+    }
+    const bool withdrawn = cancel.exitStatus() == QProcess::NormalExit && cancel.exitCode() == 0;
+    return withdrawn ? NotPrinted("the program quit") : NotWithdrawn("cancel failed");
+}
+
+Outcome PrintJob::NotWithdrawn(const QString& why) const {
     return Outcome::Failed(
         QString("The report may still print: printing was stopped, but \"%1\" already held the "
-                "job %2, which could not be withdrawn.")
-            .arg(printer_, jobId_));
+                "job %2, which could not be withdrawn%3.")
+            .arg(printer_, jobId_, why.isEmpty() ? QString() : QString(" (%1)").arg(why)));
 }
 
 void PrintJob::Finish(const Outcome& outcome) {

@@ -6,6 +6,7 @@
 // job at once by ending the command.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QPageSize>
 #include <QProcess>
@@ -25,17 +26,15 @@ class QThread;
 
 namespace mindwell {
 
-// How long a whole print may take, from the click to the job in the queue. A local print service
-// answers each command within milliseconds and takes a job of the report within a second; a
-// service started on demand needs a few seconds for its first answer, and megabytes of text take
-// a few seconds to lay out. Thirty seconds is several times the slowest of those, and short
-// enough that a service that hangs or answers a byte at a time is reported while the user is
-// still at the window.
-inline constexpr std::chrono::milliseconds kPrintDeadline = std::chrono::seconds(30);
-
 // How long withdrawing a job that the print service already holds may take: within a second, the
 // time a cancelled print may take to end.
 inline constexpr std::chrono::milliseconds kWithdrawDeadline = std::chrono::milliseconds(900);
+
+// How much of each of a command's outputs is kept: the answers read are a line or two (lpoptions
+// lists a printer's options on one line, a KB or two), and an error message is shown a few lines
+// long; the rest is read and dropped as it comes, so that a command that writes without end costs
+// neither memory nor time.
+inline constexpr qsizetype kKeptOutputBytes = 8192;
 
 class PrintJob final : public QObject {
     Q_OBJECT
@@ -58,6 +57,10 @@ public:
     void Cancel();
     // The share of the work done, 0 to 1000.
     int Permille() const { return permille_; }
+    // Ends the job at once, as the program quits, and tells how it ended: the command that runs
+    // is ended, and a job already made is withdrawn, which may take up to kWithdrawDeadline. Not
+    // to be called once the job has finished.
+    Outcome EndAtQuit();
 
 private:
     // What a command printed, and whether it succeeded.
@@ -77,7 +80,7 @@ private:
     // Ends the job with `outcome`, first withdrawing a job the print service holds.
     void Abandon(const Outcome& outcome);
     void Withdrawn(const Answer& answer);
-    Outcome NotWithdrawn() const;
+    Outcome NotWithdrawn(const QString& why) const;
     void Finish(const Outcome& outcome);
     void EndCommand();
     void StopLayout();
@@ -87,6 +90,9 @@ private:
     bool done_ = false;
     QTimer deadline_;
     std::unique_ptr<QProcess> command_;
+    // What the command that runs printed so far, each cut at kKeptOutputBytes.
+    QByteArray output_;
+    QByteArray errors_;
     QString printer_;
     QPageSize paper_;
     QTemporaryFile pdf_;

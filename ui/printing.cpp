@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing.h"
 
+#include "print_job.h"
+
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
@@ -42,7 +44,7 @@ Outcome SystemPrinting::Print(QWidget* parent, const QString& crLfText) {
         waiting.exec();
     }
     // The loop also ends when the program is quitting: the job is ended with it.
-    return printed.value_or(Outcome::Failed("The report was not printed: the program quit."));
+    return printed ? *printed : job.EndAtQuit();
 }
 
 }  // namespace mindwell

@@ -9,10 +9,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStringList>
+#include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
-#include <optional>
+#include <memory>
+#include <vector>
 
 namespace mindwell {
 namespace {
@@ -93,60 +97,146 @@ bool ReplacingLoses(const QString& fileName, const struct stat& file) {
     return faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) != 0;
 }
 
-// All the open file holds, or nothing when it cannot be read (errno says why).
-std::optional<QByteArray> ReadWhole(int file) {
-    QByteArray content;
-    char buffer[65536];
+// How much one step of copying or writing moves: the most the save holds in memory of a file,
+// and between two steps the progress window handles the window's events.
+constexpr qint64 kStep = qint64{1} << 20;
+
+// Reads up to `size` bytes at `offset`; gives how many, 0 at the end of the file, -1 on an
+// error (errno says which).
+qint64 ReadAt(int file, char* into, qint64 size, qint64 offset) {
     for (;;) {
-        const ssize_t got = pread(file, buffer, sizeof buffer, content.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) return content;
-        content.append(buffer, got);
+        const ssize_t got = pread(file, into, static_cast<std::size_t>(size), offset);
+        if (got >= 0 || errno != EINTR) return got;
     }
 }
 
-// Writes `bytes` into the open file in place of all it held, and puts it on disk; gives the reason
-// it failed, or "".
-QString Overwrite(int file, const QByteArray& bytes) {
-    for (qint64 done = 0; done < bytes.size();) {
-        const ssize_t written = pwrite(file, bytes.constData() + done, bytes.size() - done, done);
+// Writes all of `size` bytes at `offset`; gives the reason it failed, or "".
+QString WriteAt(int file, const char* from, qint64 size, qint64 offset) {
+    for (qint64 done = 0; done < size;) {
+        const ssize_t written =
+            pwrite(file, from + done, static_cast<std::size_t>(size - done), offset + done);
         if (written < 0 && errno == EINTR) continue;
         if (written < 0) return qt_error_string(errno);
         done += written;
     }
-    if (ftruncate(file, bytes.size()) != 0) return qt_error_string(errno);
-    return PutOnDisk(file);
+    return {};
+}
+
+// Where a step of a save ended: the reason it failed, "" when it went through, or stopped
+// because the user cancelled.
+struct StepResult {
+    QString failure;
+    bool cancelled = false;
+    bool Ok() const { return failure.isEmpty() && !cancelled; }
+};
+
+// Copies the first `most` bytes of `from`, or all it holds if that is less, to the start of
+// `to`, one step at a time; `copied` gives how many went. The bound is what keeps a file that
+// grows while it is copied from being copied without end. Each step tells `advance`, which may
+// stop the copy.
+template <typename Advance>
+StepResult Copy(int from, int to, qint64 most, qint64& copied, Advance advance) {
+    std::vector<char> buffer(static_cast<std::size_t>(std::min(kStep, std::max(most, qint64{1}))));
+    for (copied = 0; copied < most;) {
+        const qint64 got =
+            ReadAt(from, buffer.data(), std::min(static_cast<qint64>(buffer.size()), most - copied),
+                   copied);
+        if (got < 0) return {qt_error_string(errno)};
+        if (got == 0) break;
+        const QString failed = WriteAt(to, buffer.data(), got, copied);
+        if (!failed.isEmpty()) return {failed};
+        copied += got;
+        if (!advance(copied)) return {{}, true};
+    }
+    return {};
+}
+
+// Writes `bytes` into the open file in place of all it held, one step at a time, and puts it on
+// disk. Each step tells `advance`, which may stop the writing.
+template <typename Advance>
+StepResult Overwrite(int file, const QByteArray& bytes, Advance advance) {
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 step = std::min(kStep, bytes.size() - done);
+        const QString failed = WriteAt(file, bytes.constData() + done, step, done);
+        if (!failed.isEmpty()) return {failed};
+        done += step;
+        if (!advance(done)) return {{}, true};
+    }
+    if (ftruncate(file, bytes.size()) != 0) return {qt_error_string(errno)};
+    return {PutOnDisk(file)};
+}
+
+// A new, empty file for the earlier text of `fileName`, readable by the user alone: beside the
+// file where its folder takes one, or else in the user's temporary folder. It is removed when it
+// goes, unless it is told to stay. Null when neither folder takes it, and `whyNot` says why.
+std::unique_ptr<QTemporaryFile> OpenBackup(const QString& fileName, QString& whyNot) {
+    const QFileInfo file(QFileInfo(fileName).canonicalFilePath());
+    for (const QString& folder : {file.absolutePath(), QDir::tempPath()}) {
+        auto backup =
+            std::make_unique<QTemporaryFile>(folder + "/." + file.fileName() + ".XXXXXX~");
+        if (backup->open()) return backup;
+        whyNot = backup->errorString();
+    }
+    return nullptr;
 }
 
 // Writes `bytes` into the open file itself, as careful editors do where replacing it would lose
-// something. Its earlier text is kept until the new one is on disk, and put back if writing fails.
-Outcome SaveInPlace(const QString& fileName, const QByteArray& bytes, int file) {
-    const std::optional<QByteArray> earlier = ReadWhole(file);
-    if (!earlier) {
-        const int error = errno;
-        close(file);
-        return NotSaved(fileName,
-                        WithReason("its earlier text could not be read to be kept", error));
+// something. Its earlier text is first copied aside, as far as the file reached when the save
+// began, and put back if writing fails or the user cancels; the copy goes once the save is done.
+// The file is closed at the end. Past a second, a progress window offers Cancel.
+Outcome SaveInPlace(const QString& fileName, const QByteArray& bytes, int file,
+                    Progress& progress) {
+    const auto closed = qScopeGuard([file] { close(file); });
+    struct stat status {};
+    if (fstat(file, &status) != 0) return NotSaved(fileName, qt_error_string(errno));
+    const qint64 earlierSize = status.st_size;
+    const qint64 total = earlierSize + bytes.size();
+    QString noBackup;
+    const std::unique_ptr<QTemporaryFile> backup = OpenBackup(fileName, noBackup);
+    if (!backup) {
+        return NotSaved(fileName, QString("no copy of its earlier text could be made to keep it "
+                                          "(%1); the file is as it was")
+                                      .arg(noBackup));
     }
-    const QString failed = Overwrite(file, bytes);
-    if (failed.isEmpty()) {
-        close(file);
-        return Outcome::Done();
+
+    qint64 kept = 0;
+    const StepResult copied = Copy(file, backup->handle(), earlierSize, kept,
+                                   [&](qint64 done) { return progress.Advance(done, total); });
+    if (copied.cancelled) {
+        return NotSaved(fileName, "the save was cancelled; the file is as it was");
     }
-    const QString notPutBack = Overwrite(file, *earlier);
-    close(file);
-    if (notPutBack.isEmpty()) {
-        return NotSaved(fileName, QString("%1; it holds its earlier text again").arg(failed));
+    // The copy on disk before the file changes, so that a power cut leaves it to be found.
+    const QString notKept = copied.Ok() ? PutOnDisk(backup->handle()) : copied.failure;
+    if (!notKept.isEmpty()) {
+        return NotSaved(fileName, QString("its earlier text could not be copied aside to keep it "
+                                          "(%1); the file is as it was")
+                                      .arg(notKept));
     }
-    return NotSaved(fileName, QString("%1, and its earlier text could not be put back (%2), so it "
-                                      "may hold part of each")
-                                  .arg(failed, notPutBack));
+
+    const StepResult written =
+        Overwrite(file, bytes, [&](qint64 done) { return progress.Advance(kept + done, total); });
+    if (written.Ok()) return Outcome::Done();
+
+    // Putting the earlier text back is not cancelled: it is what keeps the file whole.
+    qint64 putBack = 0;
+    StepResult restored = Copy(backup->handle(), file, kept, putBack, [](qint64) { return true; });
+    if (restored.Ok() && putBack != kept) restored.failure = "its copy is shorter than it was";
+    if (restored.Ok() && ftruncate(file, kept) != 0) restored.failure = qt_error_string(errno);
+    if (restored.Ok()) restored.failure = PutOnDisk(file);
+    const QString what = written.cancelled ? QString("the save was cancelled") : written.failure;
+    if (restored.Ok()) {
+        return NotSaved(fileName, QString("%1; it holds its earlier text again").arg(what));
+    }
+    backup->setAutoRemove(false);
+    return NotSaved(fileName,
+                    QString("%1, and its earlier text could not be put back (%2), so it may hold "
+                            "part of each; its earlier text is kept in \"%3\"")
+                        .arg(what, restored.failure, QDir::toNativeSeparators(backup->fileName())));
 }
 
 }  // namespace
 
-Outcome SaveReportFile(const QString& fileName, const QString& crLfText) {
+Outcome SaveReportFile(const QString& fileName, const QString& crLfText, Progress& progress) {
     const QFileInfo target(fileName);
     // Replacing a FIFO or a device with a regular file would break whatever relies on it.
     if (target.exists() && !target.isFile() && !target.isDir()) {
@@ -160,7 +250,7 @@ Outcome SaveReportFile(const QString& fileName, const QString& crLfText) {
     if (replacing && ReplacingLoses(fileName, replaced)) {
         // A file the user may not both read and write is replaced as any other.
         const int inPlace = open(QFile::encodeName(fileName).constData(), O_RDWR | O_CLOEXEC);
-        if (inPlace >= 0) return SaveInPlace(fileName, bytes, inPlace);
+        if (inPlace >= 0) return SaveInPlace(fileName, bytes, inPlace, progress);
     }
 
     QSaveFile file(fileName);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "outcome.h"
+#include "progress.h"
 
 namespace mindwell {
 
@@ -18,7 +19,10 @@ namespace mindwell {
 // Where replacing would lose something (the file has other names, belongs to another user, or
 // lies in a folder the user may not write) and the user may read and write the file, the text is
 // written into the file itself instead: its earlier text is kept until the new one is on disk,
-// and put back if writing fails.
-Outcome SaveReportFile(const QString& fileName, const QString& crLfText);
+// and put back if writing fails. It is kept in a copy beside the file, or in the user's temporary
+// folder where its folder takes none, removed once the save is done; the copy stops at the
+// length the file had when the save began, and never holds more than a megabyte of it in memory.
+// Such a save tells `progress` how far it has come, and stops with the file as it was if told to.
+Outcome SaveReportFile(const QString& fileName, const QString& crLfText, Progress& progress);
 
 }  // namespace mindwell

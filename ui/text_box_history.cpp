@@ -15,15 +15,15 @@ namespace {
 // The document's property that holds how many commands the last cut left.
 constexpr const char* kCommandsAfterCut = "undoCommandsAfterCut";
 
-void Replace(QTextDocument& document, const QString& rawText) {
+}  // namespace
+
+void ReplaceAsOneEdit(QTextDocument& document, const QString& text) {
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
-    cursor.insertText(rawText);
+    cursor.insertText(text);
     cursor.endEditBlock();
 }
-
-}  // namespace
 
 void LimitUndoHistory(QTextDocument& document) {
     const int commands = document.availableUndoSteps();
@@ -39,7 +39,7 @@ void LimitUndoHistory(QTextDocument& document) {
         texts.prepend(document.toRawText());
     }
     document.setPlainText(texts.takeFirst());
-    for (const QString& text : texts) Replace(document, text);
+    for (const QString& text : texts) ReplaceAsOneEdit(document, text);
     document.setProperty(kCommandsAfterCut, document.availableUndoSteps());
 }
 

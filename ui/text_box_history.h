@@ -4,6 +4,7 @@
 // replaced: each new report adds one to the history, so a long session needs a limit.
 #pragma once
 
+class QString;
 class QTextDocument;
 
 namespace mindwell {
@@ -18,6 +19,9 @@ inline constexpr int kUndoStepsKept = 50;
 // user's own last edit (a paste of any length) or the report before. Where they alone hold more
 // than half the limit, the next cut waits until half the limit more has been added after them.
 inline constexpr int kNewestStepsAlwaysKept = 2;
+
+// Replaces all the document holds with `text` as one edit, which Undo takes back in one step.
+void ReplaceAsOneEdit(QTextDocument& document, const QString& text);
 
 // Cuts the document's history back when it has grown past kMostUndoCommands, or past half as
 // many more than the last cut left. Called after an edit, when there is nothing to redo; the text

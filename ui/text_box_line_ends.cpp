@@ -42,11 +42,7 @@ QString WithCrLfLineEnds(const QString& rawDocumentText) {
 
 void ShowText(QPlainTextEdit& textBox, const QString& crLfText) {
     // One edit that the text box's Undo takes back, where setPlainText would clear its history.
-    QTextCursor cursor(textBox.document());
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(crLfText);
-    cursor.endEditBlock();
+    ReplaceAsOneEdit(*textBox.document(), crLfText);
     LimitUndoHistory(*textBox.document());
     // Where setPlainText leaves them: the cursor at the start, the text scrolled to its top.
     textBox.moveCursor(QTextCursor::Start);

@@ -14,7 +14,8 @@ namespace mindwell {
 QString WithCrLfLineEnds(const QString& rawDocumentText);
 
 // Shows CR LF text in the text box, each CR LF one line break, as one edit that the text box's
-// Undo takes back.
+// Undo takes back; then cuts the Undo history back to its newest steps if it has grown past its
+// limit (LimitUndoHistory), so that older steps may be gone.
 void ShowText(QPlainTextEdit& textBox, const QString& crLfText);
 // What the text box holds, with CR LF line ends: what saving and printing take.
 QString TextWithCrLf(const QPlainTextEdit& textBox);

@@ -50,8 +50,8 @@ function fields(fragment) {
 // {kind: "report", population, law, seed} for a report (with uwp when the link gives one),
 // {kind: "list", packed, seed} for a list, or {kind: "bad", message}. core is the page's core,
 // whose parse functions judge the values as the command line does. Never throws, whatever the
-// address holds. Values from the address are shown in messages with their bidirectional
-// controls as escapes.
+// address holds. Values from the address are shown in messages through the core's
+// shownSafely.
 export function readFragment(hash, core) {
   const fragment = hash.startsWith("#") ? hash.slice(1) : hash;
   if (fragment === "") return { kind: "none" };

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's door to the core: what mindwell-cli reads (a seed, a population digit, a law level,
-// a UWP, a whole list) and what it writes (the report, its JSON Lines object, a list's text and
-// JSON output), as plain JavaScript values. Everything is done by lists/, generation/ and
+// a UWP, a whole list) and what it writes (the report, its JSON Lines object, a list's roll as
+// one result), as plain JavaScript values. Everything is done by lists/, generation/ and
 // report/ as the command line does it; nothing is parsed or written a second way here.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -11,15 +11,22 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "csv_output.h"
 #include "json_output.h"
+#include "linked_worlds.h"
 #include "list_bytes.h"
 #include "outside_text.h"
 #include "report_seeds.h"
+#include "report_text.h"
 #include "runs_writer.h"
+#include "text_output.h"
 #include "world_line.h"
 #include "world_list_parser.h"
+#include "world_list_reader.h"
+#include "world_profile.h"
 #include "world_runner.h"
 
 namespace mindwell {
@@ -31,20 +38,6 @@ using lists::WorldInputs;
 val OrNull(const std::optional<std::string>& text) {
     return text ? val(*text) : val::null();
 }
-
-// The runs' text gathered in a string: the page has no streams, which would bring the C++
-// library's locales into its WebAssembly.
-class TextOutput final : public runs::RunsOutput {
-public:
-    bool Write(std::string_view text) override {
-        text_.append(text);
-        return true;
-    }
-    const std::string& Text() const { return text_; }
-
-private:
-    std::string text_;
-};
 
 // One run as `mindwell-cli --population P --law L --seed S` makes it: {seed, report, json}, or
 // null when the seed or an input is not one the command line takes.
@@ -93,67 +86,149 @@ val ParseUwp(const std::string& text) {
     return result;
 }
 
-// A list's worlds in order and its bad lines, read once.
+// The most worlds the page rolls from one list, and the most bytes of a list it reads: far more
+// than a whole sector, and little enough that the roll's result fits in a browser tab.
+constexpr std::size_t kMaxWorlds = 10'000;
+constexpr std::size_t kMaxListBytes = 4 * 1024 * 1024;
+
+// A list's worlds in order and its bad lines, read once; at most one world over the limit is
+// kept, so that a list over it is known without reading on.
 struct ReadWorlds {
     std::vector<WorldInputs> worlds;
-    val shownWorlds = val::array();
-    val messages = val::array();
+    val badLines = val::array();
 };
 
 ReadWorlds Read(const std::string& listText) {
     lists::TextBytes list(listText);
     lists::WorldListParser parser(list);
     ReadWorlds read;
-    while (const auto entry = parser.Next()) {
-        if (const auto* world = std::get_if<WorldInputs>(&entry->content)) {
-            val shown = val::object();
-            shown.set("name", OrNull(world->name));
-            shown.set("hex", OrNull(world->hex));
-            shown.set("uwp", OrNull(world->uwp));
-            shown.set("population", world->population);
-            shown.set("law", world->law);
-            read.shownWorlds.call<void>("push", shown);
-            read.worlds.push_back(*world);
+    while (read.worlds.size() <= kMaxWorlds) {
+        auto entry = parser.Next();
+        if (!entry) break;
+        if (auto* world = std::get_if<WorldInputs>(&entry->content)) {
+            read.worlds.push_back(std::move(*world));
         } else {
-            val message = val::object();
-            message.set("line", static_cast<double>(entry->line));
-            message.set("reason",
-                        mindwell::ShownSafely(std::get<lists::BadLine>(entry->content).reason));
-            read.messages.call<void>("push", message);
+            const auto& bad = std::get<lists::BadLine>(entry->content);
+            val badLine = val::object();
+            badLine.set("line", static_cast<double>(entry->line));
+            badLine.set("reason", mindwell::ShownSafely(bad.reason));
+            badLine.set("text", mindwell::ShownSafely(bad.text));
+            read.badLines.call<void>("push", badLine);
         }
     }
     return read;
 }
 
-// {worlds, messages}, as `mindwell-cli --worlds FILE` reads the list.
-val ReadList(const std::string& listText) {
-    ReadWorlds read = Read(listText);
+val Institutions(const WorldProfile& profile) {
+    val institutions = val::array();
+    for (const InstitutionKind kind : kAllKinds) {
+        if (profile.Present[kind] != 1) continue;
+        val institution = val::object();
+        institution.set("kind", std::string(KindName(kind)));
+        institution.set("uid", UidText(profile.Record[kind]));
+        institutions.call<void>("push", institution);
+    }
+    return institutions;
+}
+
+// The text a format writer gives for one piece of its output.
+class StringOutput final : public runs::RunsOutput {
+public:
+    bool Write(std::string_view text) override {
+        text_.append(text);
+        return true;
+    }
+    std::string Taken() { return std::exchange(text_, {}); }
+
+private:
+    std::string text_;
+};
+
+// One world's run: what the overview, the sheets, Save all and Save table show of it.
+val RunObject(const WorldInputs& world, const runs::RunLabel& label, const runs::GeneratedRun& run,
+              runs::CsvWriter& table, StringOutput& tableRow) {
+    val object = val::object();
+    object.set("name", OrNull(world.name));
+    object.set("hex", OrNull(world.hex));
+    object.set("uwp", OrNull(world.uwp));
+    object.set("population", world.population);
+    object.set("law", world.law);
+    object.set("seed", std::to_string(label.seed));
+    object.set("run", static_cast<double>(label.run));
+    object.set("header", runs::HeaderLine(world, label));
+    object.set("report", run.report);
+    object.set("uapDigit", run.profile.UAPDigit);
+    object.set("worldView", run.profile.WorldView);
+    object.set("institutions", Institutions(run.profile));
+    table.Write(world, label, run, tableRow);
+    object.set("tableRow", tableRow.Taken());
+    return object;
+}
+
+// The one result of a list's roll, from which the page makes everything it shows and saves:
+//   runs: each world's run in the list's order, {name, hex, uwp (each null where the list gives
+//     none), population, law, seed (decimal digits), run, header (the text format's header line,
+//     without its line end), report (CR LF line ends), uapDigit, worldView, institutions:
+//     [{kind, uid}] for the kinds present, tableRow (its row of the table, CR LF ended)}; Save all
+//     is each run's header, CR LF and report, the bytes of `mindwell-cli --worlds FILE --seed S`;
+//   tableHeader: the table's header row; Save table is it and each run's tableRow, the bytes of
+//     `mindwell-cli --worlds FILE --seed S --format csv`;
+//   badLines: [{line, reason, text}], the reason and the line's text (empty where the reader kept
+//     none) shown safely;
+//   link: the worlds as a list link holds them (LinkedWorldsText), to be packed for the address;
+//   overLimit: true when the list holds more than maxWorlds worlds, none of them rolled.
+val Rolled(ReadWorlds read, std::uint64_t seed) {
     val result = val::object();
-    result.set("worlds", read.shownWorlds);
-    result.set("messages", read.messages);
+    val worldRuns = val::array();
+    const bool overLimit = read.worlds.size() > kMaxWorlds;
+    runs::CsvWriter table;
+    StringOutput tableText;
+    table.Start(seed, tableText);
+    result.set("tableHeader", tableText.Taken());
+    if (!overLimit) {
+        runs::ReportSeeds seeds(seed);
+        runs::WorldRunner runner;
+        for (const WorldInputs& world : read.worlds) {
+            const runs::RunLabel label{seeds.Next(), 1, 1};
+            worldRuns.call<void>(
+                "push", RunObject(world, label, runner.Run(world, label.seed), table, tableText));
+        }
+    }
+    result.set("runs", worldRuns);
+    result.set("badLines", read.badLines);
+    result.set("link", overLimit ? std::string() : LinkedWorldsText(read.worlds));
+    result.set("overLimit", overLimit);
     return result;
 }
 
-// What `mindwell-cli --worlds FILE --seed S` writes for the list, in either format.
-std::string ListOutput(const std::vector<WorldInputs>& worlds, std::uint64_t seed,
-                       runs::Format format) {
-    TextOutput out;
-    runs::RunsWriter writer(format, 1, true, seed, out);
-    for (const WorldInputs& world : worlds) writer.WriteRuns(world);
-    return out.Text();
-}
-
-// {text, jsonLines, worlds, messages}, or null when the seed is not one the command line takes.
+// The roll of a pasted or opened list (its text, or a file's own bytes) as `mindwell-cli
+// --worlds FILE --seed S` rolls it; null when the seed is not one the command line takes.
 val RollList(const std::string& listText, const std::string& seedText) {
     const std::optional<std::uint64_t> seed = runs::ParseWholeNumber(seedText);
     if (!seed) return val::null();
-    ReadWorlds read = Read(listText);
-    val result = val::object();
-    result.set("text", ListOutput(read.worlds, *seed, runs::Format::Text));
-    result.set("jsonLines", ListOutput(read.worlds, *seed, runs::Format::Json));
-    result.set("worlds", read.shownWorlds);
-    result.set("messages", read.messages);
-    return result;
+    return Rolled(Read(listText), *seed);
+}
+
+// The roll of the worlds a list link holds (the `link` of an earlier roll); null when the seed
+// is not one the command line takes or the text is not a link's.
+val RollLinkedList(const std::string& linkText, const std::string& seedText) {
+    const std::optional<std::uint64_t> seed = runs::ParseWholeNumber(seedText);
+    auto worlds = ReadLinkedWorlds(linkText, kMaxWorlds);
+    if (!seed || !worlds) return val::null();
+    return Rolled(ReadWorlds{std::move(*worlds)}, *seed);
+}
+
+// An opened file's text for the list box: its lines as the reader takes them (the byte-order
+// mark read there alone), each ended by LF.
+std::string ListText(const std::string& bytes) {
+    lists::TextBytes list(bytes);
+    lists::WorldListReader reader(list, bytes.size() + 1);
+    std::string text;
+    while (const auto line = reader.Next()) {
+        text.append(line->text);
+        text += '\n';
+    }
+    return text;
 }
 
 }  // namespace
@@ -165,10 +240,13 @@ EMSCRIPTEN_BINDINGS(mindwell_core) {
     emscripten::function("parsePopulation", &mindwell::ParsePopulation);
     emscripten::function("parseLaw", &mindwell::ParseLaw);
     emscripten::function("parseUwp", &mindwell::ParseUwp);
-    emscripten::function("readList", &mindwell::ReadList);
     emscripten::function("rollList", &mindwell::RollList);
-    // Text from outside, such as a value in the page's address, shown as the window and the
-    // command line show it.
+    emscripten::function("rollLinkedList", &mindwell::RollLinkedList);
+    emscripten::function("listText", &mindwell::ListText);
+    // Text from outside (a world's name, a value in the page's address) as the page shows it, as
+    // the window and the command line show it.
     emscripten::function(
         "shownSafely", +[](const std::string& text) { return mindwell::ShownSafely(text); });
+    emscripten::constant("maxWorlds", static_cast<double>(mindwell::kMaxWorlds));
+    emscripten::constant("maxListBytes", static_cast<double>(mindwell::kMaxListBytes));
 }

@@ -7,9 +7,11 @@ let loading = null;
 
 // Resolves to the core: roll(population, law, seed) gives {seed, report, json}, json being the
 // line mindwell-cli --format json prints for that run, or null when the seed is not a whole number
-// from 0 to 2^64 - 1; isSeed(text) says whether it is one. readList(text) and rollList(text, seed)
-// read and roll a whole list as mindwell-cli --worlds does; parsePopulation, parseLaw and parseUwp
-// take what its options take.
+// from 0 to 2^64 - 1; isSeed(text) says whether it is one. rollList(list, seed) reads and rolls a
+// whole list as mindwell-cli --worlds does, in one result (see web/binding.cpp), whose link
+// rollLinkedList(link, seed) rolls again; listText(bytes) is an opened file's text, maxWorlds and
+// maxListBytes the most the page takes; parsePopulation, parseLaw and parseUwp take what its
+// options take; shownSafely(text) is any outside text as the page shows it.
 export function loadCore() {
   // The browser compiles the core's functions on their first call: one roll just after the page
   // is ready, before any click can come, spares the user's first click that time.

@@ -5,7 +5,7 @@
 // world's report, saved, printed and linked. The core reads and rolls the list; this only shows.
 import { fragmentFor, listFragmentFor } from "./address.js";
 import { freshSeed, loadCore } from "./core.js";
-import { packWorlds, unpackWorlds } from "./list_link.js";
+import { UnpackError, packWorlds, unpackWorlds } from "./list_link.js";
 import { downloadBytes } from "./report_file.js";
 import { headingFor, reportArticle, splitCredits } from "./sheet.js";
 
@@ -16,6 +16,7 @@ const openFile = byId("OpenFile");
 const rollAllButton = byId("RollAll");
 const repeatAll = byId("RepeatAll");
 const saveAll = byId("SaveAll");
+const saveTable = byId("SaveTable");
 const printAll = byId("PrintAll");
 const copyListLink = byId("CopyListLink");
 const listMessage = byId("ListMessage");
@@ -29,96 +30,155 @@ const listCredits = byId("ListCredits");
 // The kinds as the overview names them, where the core's name is not already the word.
 const KIND_NAMES = { SecretSociety: "Secret Society" };
 
-// The list as the core reads it: the opened file's own bytes until the text box is edited (so
-// that any encoding the reader knows is read as the command line reads it), else the text box's
-// text. name is what the bad lines' messages call it.
+// The list as the core reads it: {source, name, linked}. Until the text box is edited, an opened
+// file's own bytes (so that any encoding the reader knows is read as the command line reads it)
+// or a link's worlds as the core wrote them (linked); else the text box's text. name is what the
+// bad lines' messages call it.
 let opened = null;
-// The roll shown: {list, text, link}, or null while none is; link is null until the new roll's
-// address is made.
+// The roll shown: {list, result, link}, result being the core's, or null while none is; link is
+// null until the new roll's address is made.
 let shown = null;
 // Counts the rolls shown and cleared, so that the packing of a roll no longer shown never
 // takes the address.
 let rolls = 0;
 let whenShown = () => {};
+// The core once it is in, for what must be known at once.
+let loadedCore = null;
 
 function say(text) {
   listMessage.textContent = text;
 }
 
-function currentList() {
-  return opened ?? { source: listText.value, name: "list" };
+const count = (number) => number.toLocaleString("en-US");
+
+// Why a list of `size` bytes (or characters, pasted) is not read, before anything is read; null
+// when it is not too large.
+function tooLarge(core, size, unit) {
+  if (size <= core.maxListBytes) return null;
+  return `The list is too large for the page: ${count(size)} ${unit}, where it takes at most ` +
+    `${count(core.maxListBytes)}. Split it and roll each part.`;
+}
+
+// Stops a paste or a drop of text that would make the box's text too large, saying why; until
+// the core is in, the limit is not known and Roll all, disabled, says it later.
+function refuseLarge(event, data) {
+  if (loadedCore === null || !data.types.includes("text/plain")) return;
+  const kept = listText.textLength - (listText.selectionEnd - listText.selectionStart);
+  const refused = tooLarge(loadedCore, kept + data.getData("text/plain").length, "characters");
+  if (refused === null) return;
+  event.preventDefault();
+  say(refused);
+}
+
+// The list to roll, or a message saying why it is not read. The text box's length is known
+// without taking its whole text.
+function currentList(core) {
+  if (opened !== null) return opened;
+  return tooLarge(core, listText.textLength, "characters") ?? { source: listText.value, name: "list", linked: false };
 }
 
 function setRollButtonsEnabled() {
-  for (const button of [repeatAll, saveAll, printAll]) button.disabled = shown === null;
+  for (const button of [repeatAll, saveAll, saveTable, printAll]) button.disabled = shown === null;
   copyListLink.disabled = shown?.link == null;
 }
 
 function cell(text) {
   const td = document.createElement("td");
-  td.textContent = text ?? "";
+  td.textContent = text;
   return td;
 }
 
-function showBadLines(messages, name) {
-  badLines.replaceChildren(...messages.map(({ line, reason }) => {
+function showBadLines(core, lines, name) {
+  const shownName = core.shownSafely(name);
+  badLines.replaceChildren(...lines.map(({ line, reason }) => {
     const item = document.createElement("li");
-    item.textContent = `${name}:${line}: ${reason}`;
+    item.textContent = `${shownName}:${line}: ${reason}`;
     return item;
   }));
-  badLines.hidden = messages.length === 0;
+  badLines.hidden = lines.length === 0;
 }
 
-// Paints a roll: the overview's rows and the report of every world, in the list's order.
-function paint(result, seed, name) {
-  const runs = result.jsonLines.split("\n").filter((line) => line !== "").map((line) => JSON.parse(line));
+// Paints a roll: the overview's rows and the report of every world, in the list's order. Every
+// text the list gave is shown through the core's one escaping.
+function paint(core, result, seed, name) {
+  const { runs } = result;
+  const shownOrNull = (text) => (text === null ? null : core.shownSafely(text));
   const rows = document.createDocumentFragment();
   const articles = document.createDocumentFragment();
-  runs.forEach((run, index) => {
-    const { name: worldName, hex, uwp } = result.worlds[index];
+  for (const run of runs) {
+    const worldName = shownOrNull(run.name);
+    const hex = shownOrNull(run.hex);
+    const uwp = shownOrNull(run.uwp);
     const row = document.createElement("tr");
-    row.append(cell(hex), cell(worldName), cell(uwp), cell(run.uap_digit), cell(run.world_view),
+    row.append(cell(hex ?? ""), cell(worldName ?? ""), cell(uwp ?? ""), cell(run.uapDigit), cell(run.worldView),
       cell(run.institutions.map(({ kind }) => KIND_NAMES[kind] ?? kind).join(", ")));
     rows.append(row);
-    const link = new URL(fragmentFor({ uwp, seed: run.seed }), location.href).href;
+    const link = new URL(fragmentFor({ uwp: run.uwp, seed: run.seed }), location.href).href;
     const heading = headingFor({ name: worldName, hex, uwp, population: run.population, law: run.law, seed: run.seed });
     articles.append(reportArticle({ heading, link, ...splitCredits(run.report) }));
-  });
+  }
   const worlds = runs.length === 1 ? "1 world" : `${runs.length} worlds`;
   overviewCaption.textContent = `${worlds}, rolled with seed ${seed}`;
   overviewRows.replaceChildren(rows);
   listReports.replaceChildren(articles);
   listCredits.textContent = runs.length === 0 ? "" : splitCredits(runs[0].report).credits.trim();
   listResult.hidden = runs.length === 0;
-  showBadLines(result.messages, name);
+  showBadLines(core, result.badLines, name);
 }
 
-// Shows the roll of this list and seed, whose address is `link` (null while it is being made);
-// gives the roll, or null when the list holds no world (its bad lines shown all the same).
+// What Save all writes for a roll: the bytes of `mindwell-cli --worlds FILE --seed S`, each
+// run's header line and report.
+export function savedText({ runs }) {
+  return runs.map(({ header, report }) => `${header}\r\n${report}`).join("");
+}
+
+// What Save table writes for a roll: the bytes of `mindwell-cli --worlds FILE --seed S --format
+// csv`, the header row and each run's row.
+export function savedTable({ tableHeader, runs }) {
+  return tableHeader + runs.map(({ tableRow }) => tableRow).join("");
+}
+
+const overLimit = (core) => `more than ${count(core.maxWorlds)} worlds, more than the page rolls at once`;
+
+// Shows the roll of this list and seed, whose address is `link` (null while it is being made),
+// and gives the core's result: null when a link's worlds are damaged. A list without worlds has
+// its bad lines shown all the same; a list over the limit shows nothing.
 function show(core, list, seed, link) {
-  const result = core.rollList(list.source, seed);
+  const result = list.linked ? core.rollLinkedList(list.source, seed) : core.rollList(list.source, seed);
   rolls += 1;
-  paint(result, seed, list.name);
-  shown = result.worlds.length === 0 ? null : { list, text: result.text, link };
+  if (result === null || result.overLimit) {
+    clearList();
+    return result;
+  }
+  paint(core, result, seed, list.name);
+  shown = result.runs.length === 0 ? null : { list, result, link };
   setRollButtonsEnabled();
-  if (shown === null) return null;
-  whenShown();
+  if (shown !== null) whenShown();
   return result;
 }
 
 // A new roll of this list with a fresh seed, in a history entry of its own whose address is the
 // roll's link, so that Back brings back the roll before it.
-async function rollAnew(list) {
+async function rollAnew(listOf) {
   const core = await loadCore();
+  const list = listOf(core);
+  if (typeof list === "string") {
+    say(list);
+    return;
+  }
   const seed = freshSeed();
   const result = show(core, list, seed, null);
-  if (result === null) {
+  if (result.overLimit) {
+    say(`The list holds ${overLimit(core)}: split it and roll each part.`);
+    return;
+  }
+  if (shown === null) {
     say("The list holds no world to roll: give one world a line, a name and then its UWP.");
     return;
   }
   say("");
   const roll = rolls;
-  const fragment = listFragmentFor(await packWorlds(result.worlds), seed);
+  const fragment = listFragmentFor(await packWorlds(result.link), seed);
   if (roll !== rolls) return;
   history.pushState({ list }, "", fragment);
   shown.link = location.href;
@@ -134,21 +194,23 @@ async function copyLink() {
   }
 }
 
-function decodedText(bytes) {
-  const utf16 = bytes[0] === 0xff && bytes[1] === 0xfe ? "utf-16le" : bytes[0] === 0xfe && bytes[1] === 0xff ? "utf-16be" : null;
-  return new TextDecoder(utf16 ?? "utf-8").decode(bytes);
-}
-
+// Opens a file as the list, unless it is larger than the page reads, which its size says before
+// any of it is read.
 async function open(file) {
-  const bytes = new Uint8Array(await file.arrayBuffer());
-  listText.value = decodedText(bytes);
-  opened = { source: bytes, name: file.name };
-  say(`"${file.name}" is open; choose "Roll all".`);
+  const core = await loadCore();
+  const name = core.shownSafely(file.name);
+  const refused = tooLarge(core, file.size, "bytes");
+  if (refused !== null) {
+    say(`"${name}" is not open. ${refused}`);
+    return;
+  }
+  showList(core, { source: new Uint8Array(await file.arrayBuffer()), name: file.name, linked: false });
+  say(`"${name}" is open; choose "Roll all".`);
 }
 
-function showList(list) {
+function showList(core, list) {
   if (list.source instanceof Uint8Array) {
-    listText.value = decodedText(list.source);
+    listText.value = core.listText(list.source);
     opened = list;
   } else {
     listText.value = list.source;
@@ -168,29 +230,44 @@ export function clearList() {
   say("");
 }
 
+function linkRefused(why) {
+  return `This link shows no list: ${why}. Paste or open the list again and choose "Roll all".`;
+}
+
+const DAMAGED = "its packed worlds are cut short or damaged";
+
 // Shows the list roll an address asks for ({packed, seed} from readFragment); the list itself is
 // taken from the history entry when the page made it, else unpacked from the link. Resolves to
 // null, or to a message saying why the link shows no list.
 export async function followList(core, { packed, seed }, state) {
   let list = state?.list ?? null;
   if (list === null) {
-    const text = await unpackWorlds(packed);
-    if (text === null) {
+    try {
+      list = { source: await unpackWorlds(packed, core.maxListBytes), name: "list", linked: true };
+    } catch (error) {
+      if (!(error instanceof UnpackError)) throw error;
       clearList();
-      return 'This link shows no list: its packed worlds are cut short or damaged. Paste or open the list again and choose "Roll all".';
+      return linkRefused(error.tooLarge
+        ? `its packed worlds are too large, more than the ${count(core.maxListBytes)} bytes the page reads`
+        : DAMAGED);
     }
-    list = { source: text, name: "list" };
   }
-  showList(list);
-  say("");
-  show(core, list, seed, location.href);
+  const result = show(core, list, seed, location.href);
+  if (result === null) return linkRefused(DAMAGED);
+  if (result.overLimit) return linkRefused(`it holds ${overLimit(core)}`);
+  showList(core, list);
   return null;
 }
 
 // Wires the list's controls; onShow is called whenever a roll is shown.
 export function setUpList(onShow) {
   whenShown = onShow;
+  loadCore().then((core) => { loadedCore = core; }, () => {});
   listText.addEventListener("input", () => { opened = null; });
+  // Text over the limit is refused before it reaches the box, whose layout of a large text
+  // would hold the page for seconds.
+  listText.addEventListener("paste", (event) => refuseLarge(event, event.clipboardData));
+  listText.addEventListener("drop", (event) => refuseLarge(event, event.dataTransfer));
   openFile.addEventListener("click", () => listFile.click());
   listFile.addEventListener("change", () => {
     if (listFile.files.length > 0) open(listFile.files[0]).finally(() => { listFile.value = ""; });
@@ -204,9 +281,10 @@ export function setUpList(onShow) {
     event.preventDefault();
     open(event.dataTransfer.files[0]);
   });
-  rollAllButton.addEventListener("click", () => rollAnew(currentList()));
-  repeatAll.addEventListener("click", () => rollAnew(shown.list));
-  saveAll.addEventListener("click", () => downloadBytes(new TextEncoder().encode(shown.text), "mindwell-list.txt"));
+  rollAllButton.addEventListener("click", () => rollAnew(currentList));
+  repeatAll.addEventListener("click", () => rollAnew(() => shown.list));
+  saveAll.addEventListener("click", () => downloadBytes(new TextEncoder().encode(savedText(shown.result)), "mindwell-list.txt"));
+  saveTable.addEventListener("click", () => downloadBytes(new TextEncoder().encode(savedTable(shown.result)), "mindwell-list.csv"));
   printAll.addEventListener("click", () => window.print());
   copyListLink.addEventListener("click", copyLink);
 }

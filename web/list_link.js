@@ -1,16 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A list's worlds in a link: rebuilt as a tab-separated list with the header "Hex\tName\tUWP",
-// which the core rolls to the same output as the list it came from, deflated by the browser's
-// own CompressionStream and written in base64url, the fragment's safe alphabet.
+// A list's worlds in a link: the text the core writes for them (a roll's `link`), deflated by the
+// browser's own CompressionStream and written in base64url, the fragment's safe alphabet; the
+// core alone reads that text back.
 
 const FORMAT = "deflate-raw";
-// Far more than a whole sector's list; a link that unpacks to more is not read on.
-const MAX_LIST_BYTES = 4 * 1024 * 1024;
 
-export function rebuiltList(worlds) {
-  const lines = worlds.map(({ hex, name, uwp }) => `${hex ?? ""}\t${name ?? ""}\t${uwp}\n`);
-  return `Hex\tName\tUWP\n${lines.join("")}`;
+// Why a link's packed worlds cannot be unpacked.
+export class UnpackError extends Error {
+  constructor(tooLarge) {
+    super(tooLarge ? "too large" : "cut short or damaged");
+    this.tooLarge = tooLarge;
+  }
 }
 
 // The bytes a stream gives, or a rejection once they pass the limit.
@@ -23,7 +24,7 @@ async function collected(stream, limit) {
     size += value.length;
     if (size > limit) {
       await reader.cancel();
-      throw new RangeError("too large");
+      throw new UnpackError(true);
     }
     chunks.push(value);
   }
@@ -50,22 +51,23 @@ function fromBase64Url(text) {
   return Uint8Array.from(binary, (character) => character.charCodeAt(0));
 }
 
-// The worlds packed for a link's fragment.
-export async function packWorlds(worlds) {
-  const bytes = new TextEncoder().encode(rebuiltList(worlds));
+// A roll's `link` text packed for a link's fragment.
+export async function packWorlds(linkText) {
+  const bytes = new TextEncoder().encode(linkText);
   const stream = new Blob([bytes]).stream().pipeThrough(new CompressionStream(FORMAT));
   return toBase64Url(await collected(stream, Infinity));
 }
 
-// The list a link's packed worlds hold, or null when they are cut short, damaged or too large.
-export async function unpackWorlds(packed) {
+// The link text a link's packed worlds hold, as bytes; rejects with an UnpackError when they are
+// cut short or damaged, or unpack to more than `limit` bytes.
+export async function unpackWorlds(packed, limit) {
   const bytes = fromBase64Url(packed);
-  if (bytes === null || bytes.length === 0) return null;
+  if (bytes === null || bytes.length === 0) throw new UnpackError(false);
+  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream(FORMAT));
   try {
-    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream(FORMAT));
-    const text = new TextDecoder("utf-8", { fatal: true }).decode(await collected(stream, MAX_LIST_BYTES));
-    return text.startsWith("Hex\tName\tUWP\n") ? text : null;
-  } catch {
-    return null;
+    return await collected(stream, limit);
+  } catch (error) {
+    if (error instanceof UnpackError) throw error;
+    throw new UnpackError(false);
   }
 }

@@ -14,9 +14,10 @@ packages_run=("${packages_build[@]}" cups-client)
 packages_package_test=(dpkg-dev file desktop-file-utils appstream lintian)
 # scripts/test.sh, as root on a fresh machine: the build; the quality gates; a private CUPS
 # scheduler, the print commands the window runs and the tools that read the printed PDFs back; GNU time for the memory soak; the package test;
-# git, which the quality gate asks for the list of sources, and reuse for the licence check.
+# git, which the quality gate asks for the list of sources, and reuse for the licence check;
+# every locale, so that the print commands are tried in a user's language other than English.
 packages_test=("${packages_build[@]}" clang-format clang-tidy cppcheck git reuse
-    cups cups-client poppler-utils time "${packages_package_test[@]}")
+    cups cups-client poppler-utils time locales-all "${packages_package_test[@]}")
 # scripts/bench.sh: the build, GNU time for peak memory, a virtual display, jq to read Google
 # Benchmark's results, and valgrind for the instruction counts of bench/README.md.
 packages_bench=("${packages_build[@]}" time xvfb jq valgrind)

@@ -323,10 +323,12 @@ TEST(CliEndToEndTest, ASectorFileGivesEachWorldItsNameAndHex) {
     const auto text = RunCli({"--worlds", path, "--seed", "1"});
     EXPECT_EQ(text.status, 1);
     EXPECT_EQ(text.err, path +
-                            ":8: 'B56H777-8' is not a UWP: its character 4 is 'H', not a digit "
-                            "code (0 to 9 or A to G)\n" +
+                            ":8: the UWP column (from character 27) holds 'B56H777-8', which is "
+                            "not a UWP: its character 4 is 'H', not a digit code (0 to 9 or A to "
+                            "G)\n" +
                             path +
-                            ":9: no UWP in the UWP column; a UWP is a word such as B867889-C\n");
+                            ":9: the UWP column (from character 27) is empty; a UWP is a word "
+                            "such as B867889-C\n");
     const std::vector<TextReport> reports = SplitTextOutput(text.out);
     std::vector<std::string> headers(reports.size());
     std::transform(reports.begin(), reports.end(), headers.begin(),
@@ -369,9 +371,10 @@ TEST(CliEndToEndTest, OutsideTextInAMessageReachesTheTerminalEscaped) {
          "X \x1B[2J\x1B[H-C\n",
          "standard input:1: '\\u001B[2J\\u001B[H-C" + notUwp +
              "first character, the starport, is byte 0x1B, not a letter\n"},
+        // UTF-8 first, so that the list is not read as Windows-1252.
         {"a word with a byte outside UTF-8",
          {"--worlds", "-"},
-         "Far A78889\xE9-C\n",
+         "Zo\xC3\xAB A78889\xE9-C\n",
          "standard input:1: 'A78889\\xE9-C" + notUwp +
              "character 7 is byte 0xE9, not a digit code (0 to 9 or A to G)\n"},
         {"a word that turns the text around",
@@ -416,10 +419,14 @@ TEST(CliEndToEndTest, AWorldsNameReachesTheTerminalEscapedInItsHeader) {
 }
 
 TEST(CliEndToEndTest, ALineWithoutEndNeedsNoMoreMemoryThanAShortOne) {
-    // 100 MB of NUL bytes with no line end, from a sparse file, then a world.
+    // 100 MB with no line end, then a world.
     const std::string path = TemporaryFile("endless.txt", "");
-    std::filesystem::resize_file(path, 100U << 20U);
-    std::ofstream(path, std::ios::binary | std::ios::app) << "\nVeyrin B867889-C\n";
+    {
+        std::ofstream file(path, std::ios::binary);
+        const std::string block(1U << 20U, 'x');
+        for (int megabyte = 0; megabyte < 100; ++megabyte) file << block;
+        file << "\nVeyrin B867889-C\n";
+    }
     const auto result = RunCli({"--worlds", path, "--seed", "1"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, path +
@@ -428,6 +435,18 @@ TEST(CliEndToEndTest, ALineWithoutEndNeedsNoMoreMemoryThanAShortOne) {
     EXPECT_EQ(SplitTextOutput(result.out).size(), 1U);
     // The program itself takes a few megabytes, under the sanitizers some tens.
     EXPECT_LT(result.peakKib, 64L << 10U);
+}
+
+// A binary file, here 100 MB of NUL bytes from a sparse file, is told at its first NUL.
+TEST(CliEndToEndTest, ABinaryFileIsToldOnceAndReadNoFurther) {
+    const std::string path = TemporaryFile("binary.txt", "Veyrin B867889-C\n");
+    std::filesystem::resize_file(path, 100U << 20U);
+    const auto result = RunCli({"--worlds", path, "--seed", "1"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, path +
+                              ":2: a NUL character: this is a binary file, not a list of worlds, "
+                              "and is read no further\n");
+    EXPECT_EQ(SplitTextOutput(result.out).size(), 1U);
 }
 
 // A list that cannot be read, from its start or in the middle of a line: a message naming the

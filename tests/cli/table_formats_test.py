@@ -63,6 +63,19 @@ class TableFormats(unittest.TestCase):
                     for kind in KINDS:
                         self.assertEqual(row[kind], uids.get(kind.replace(" ", ""), ""), kind)
 
+    def test_csv_read_back_as_a_list_gives_the_same_table(self):
+        # A spreadsheet's own table: quoted commas, quotes and a line break, other columns.
+        table = Path(self.folder.name, "sector.csv")
+        table.write_bytes('Hex,Name,UWP,Remarks\r\n0101,"Kestrel, Landing",C430698-9,Ag\r\n'
+                          '0102,"The ""Hollow"" Moon",B867889-C,\r\n0103,"Upper\nMere",A777759-C,x\r\n'
+                          '0104,Zo\u00eb \u6771,X9A5B47-3,\r\n'.encode("utf-8"))
+        first = run("--worlds", str(table), "--seed", "9", "--format", "csv")
+        rows = list(csv.DictReader(io.StringIO(first.decode("utf-8"), newline="")))
+        self.assertEqual([row["Name"] for row in rows],
+                         ["Kestrel, Landing", 'The "Hollow" Moon', "Upper\nMere", "Zo\u00eb \u6771"])
+        again = run("--worlds", "-", "--seed", "9", "--format", "csv", stdin=first)
+        self.assertEqual(again, first)
+
     def test_csv_header_names_every_column_in_order(self):
         header = self.runs("csv").split(b"\r\n", 1)[0].decode()
         self.assertEqual(header, "Hex,Name,UWP,Population,Law,Seed,Run,UAP,World View,"

@@ -144,7 +144,7 @@ TEST(ParseWorldLineTest, GivesTheReasonWhenThereIsNoUwp) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseWorldLine(c.line),
-                  (std::variant<SkippedLine, WorldInputs, BadLine>(BadLine{c.reason})))
+                  (std::variant<SkippedLine, WorldInputs, BadLine>(BadLine{c.reason, c.line})))
             << c.line;
     }
 }

@@ -40,10 +40,11 @@ std::string Converted(const std::string& text, const char* encoding, const std::
 }
 
 // "LINE name|hex|population|law" for a world, "-" where it has no name or hex, and
-// "LINE: reason" for a bad line.
-std::vector<std::string> ReadAll(const std::string& list) {
+// "LINE: reason" for a bad line, followed by " [text]" when `withText`.
+std::vector<std::string> ReadAll(const std::string& list, bool withText = false,
+                                 std::size_t maxLineLength = kMaxWorldLineLength) {
     TextBytes bytes(list);
-    WorldListParser parser(bytes);
+    WorldListParser parser(bytes, maxLineLength);
     std::vector<std::string> entries;
     while (const auto entry = parser.Next()) {
         std::string shown = std::to_string(entry->line);
@@ -51,7 +52,8 @@ std::vector<std::string> ReadAll(const std::string& list) {
             shown += " " + world->name.value_or("-") + "|" + world->hex.value_or("-") + "|" +
                      world->population + "|" + world->law;
         } else {
-            shown += ": " + std::get<BadLine>(entry->content).reason;
+            const BadLine& bad = std::get<BadLine>(entry->content);
+            shown += ": " + bad.reason + (withText ? " [" + bad.text + "]" : "");
         }
         entries.push_back(shown);
     }
@@ -68,13 +70,27 @@ TEST(WorldListParserTest, ReadsEveryLayoutInUtf8AndUtf16) {
         {"columns.txt",
          {"4 Kestrel Landing|0101|6|8", "5 Tamsin's Rest|0104|9|7", "6 -|0207|0|0",
           "7 Zo\xC3\xAB Crossing|0310|B|7",
-          "8: 'B56H777-8' is not a UWP: its character 4 is 'H'" + digitCode,
-          "9: no UWP in the UWP column; a UWP is a word such as B867889-C",
+          "8: the UWP column (from character 27) holds 'B56H777-8', which is not a UWP: its "
+          "character 4 is 'H'" +
+              digitCode,
+          "9: the UWP column (from character 27) is empty; a UWP is a word such as B867889-C",
           "10 Sallow Mere|0508|5|1"}},
         {"tabs.txt",
          {"2 Kestrel Landing|0101|6|8", "3 Marrow Fen|0102|9|7", "4 -|0205|5|1",
-          "5: 'B12345' is not a UWP: a UWP has 9 characters, such as B867889-C, not 6",
+          "5: the UWP column (field 1) holds 'B12345', which is not a UWP: a UWP has 9 "
+          "characters, such as B867889-C, not 6",
           "8 Far Tiller|0410|A|6"}},
+        // Quoted fields hold commas, quotes and line breaks.
+        {"table.csv",
+         {"2 Kestrel Landing, Upper|0101|6|8", "3 Tamsin's \"Rest\"|0104|9|7",
+          "4 Veyrin\nCrossing|0207|0|0", "6 Zo\xC3\xAB Crossing|0310|B|7",
+          "7: the UWP column (field 3) holds 'B56H777-8', which is not a UWP: its character 4 is "
+          "'H'" +
+              digitCode,
+          "8: the UWP column (field 3) is empty; a UWP is a word such as B867889-C",
+          "9 Sallow Mere|0508|5|1",
+          "10: the UWP column (field 3) is missing: the line has 2 fields; a UWP is a word such "
+          "as B867889-C"}},
         {"listing-narrow.txt",
          {"6 Kestrel Landing|0101|6|8", "7 Marrow Fen|0102|9|7", "8 -|0205|5|1",
           "9: 'B12K450-6' is not a UWP: its character 4 is 'K'" + digitCode,
@@ -129,7 +145,8 @@ TEST(WorldListParserTest, DecidesTheLayoutFromTheLinesBeforeTheFirstWorld) {
          {"1" + noUwp, "2 Veyrin|-|8|9"}},
         {"a tab-separated line short of the UWP field",
          "Hex\tName\tUWP\n0101\tVeyrin\n",
-         {"2: no UWP in the UWP column; a UWP is a word such as B867889-C"}},
+         {"2: the UWP column (field 3) is missing: the line has 2 fields; a UWP is a word such as "
+          "B867889-C"}},
         {"a line too long in the preamble decides a plain list",
          "Title\n" + std::string(5000, 'x') + "\nVeyrin 0101 B867889-C\n",
          {"1" + noUwp, "2" + tooLong, "3 Veyrin 0101|-|8|9"}},
@@ -137,21 +154,144 @@ TEST(WorldListParserTest, DecidesTheLayoutFromTheLinesBeforeTheFirstWorld) {
          "Hex  Name   UWP\n---- ------ ---------\n" + std::string(5000, 'x') +
              "\n0101 Veyrin B867889-C\n",
          {"3" + tooLong, "4 Veyrin|0101|8|9"}},
-        {"a long preamble is a plain list's bad lines",
+        {"a long preamble is a listing's",
          [] {
              std::string list;
              for (int line = 0; line < 70; ++line) list += "note\n";
              return list + "Veyrin 0101 B867889-C\n";
          }(),
+         {"71 Veyrin|0101|8|9"}},
+        {"a preamble longer than a listing's is a plain list's bad lines",
+         [] {
+             std::string list;
+             for (std::size_t line = 0; line <= kMaxPreamble; ++line) list += "note\n";
+             return list + "Veyrin 0101 B867889-C\n";
+         }(),
          [&] {
              std::vector<std::string> entries;
-             for (int line = 1; line <= 70; ++line) entries.push_back(std::to_string(line) + noUwp);
-             entries.emplace_back("71 Veyrin 0101|-|8|9");
+             for (std::size_t line = 1; line <= kMaxPreamble + 1; ++line) {
+                 entries.push_back(std::to_string(line) + noUwp);
+             }
+             entries.push_back(std::to_string(kMaxPreamble + 2) + " Veyrin 0101|-|8|9");
              return entries;
          }()},
+        {"the last ruled column runs to the line's end past a ruler ending in blanks",
+         "Hex  UWP       Name\n---- --------- ----   \n0101 C430698-9 Kestrel Landing\n",
+         {"3 Kestrel Landing|0101|6|8"}},
+        {"title lines above a column header are no errors",
+         "Drennic Reach\nInvented for Mindwell\nHex  Name   UWP\n---- ------ ---------\n"
+         "0101 Veyrin B867889-C\n",
+         {"5 Veyrin|0101|8|9"}},
+        {"a ruler shorter than its header: each word past it starts a column",
+         "Hex  Name            UWP       Remarks\n---- ----\n0101 Orsol Vale      C430698-9 Ag "
+         "Ni\n",
+         {"3 Orsol Vale|0101|6|8"}},
+        {"a second header and ruler start new columns",
+         "Hex  Name   UWP\n---- ------ ---------\n0101 Veyrin B867889-C\n\nHex  UWP       Name\n"
+         "---- --------- ----------\n0201 C5749A0-D Orsol Deep\n",
+         {"3 Veyrin|0101|8|9", "7 Orsol Deep|0201|9|0"}},
+        {"a tab-separated header after columns starts tab-separated fields",
+         "Hex  Name   UWP\n---- ------ ---------\n0101 Veyrin B867889-C\nUWP\tName\n"
+         "C5749A0-D\tOrsol\n",
+         {"3 Veyrin|0101|8|9", "5 Orsol|-|9|0"}},
+        {"a comma-separated header in another order further down",
+         "Hex,Name,UWP\n0101,Veyrin,B867889-C\nUWP,Name\nC5749A0-D,Orsol\n",
+         {"2 Veyrin|0101|8|9", "4 Orsol|-|9|0"}},
+        {"a listing's name ending in digits keeps them",
+         "Worlds\n\nKestrel Landing 0101 C430698-9\nRelay2024 D323561-6\n",
+         {"3 Kestrel Landing|0101|6|8", "4 Relay2024|-|5|1"}},
+        {"a listing's hex at the start of a line",
+         "Worlds\nKestrel Landing 0101 C430698-9\n0205 D323561-6\n",
+         {"2 Kestrel Landing|0101|6|8", "3 -|0205|5|1"}},
+        {"a listing whose hexes have three digits",
+         "Worlds of the march\n\nKestrel Landing  101 C430698-9\nMarrow Fen      1102 A6A5987-B\n",
+         {"3 Kestrel Landing|101|6|8", "4 Marrow Fen|1102|9|7"}},
+        {"columns in Windows-1252 keep their places",
+         "Hex  Name            UWP\n---- --------------- ---------\n"
+         "0101 Tamsin\x92s Rest   A6A5987-B\n0102 Kestrel 40\xB0     C430698-9\n",
+         {"3 Tamsin\xE2\x80\x99s Rest|0101|9|7", "4 Kestrel 40\xC2\xB0|0102|6|8"}},
+        {"a binary file is told once",
+         "Veyrin B867889-C\n\x89PNG\r\n" + std::string(4000, '\0') + "\nOrsol C5749A0-D\n",
+         {"1 Veyrin|-|8|9", "2" + noUwp,
+          "3: a NUL character: this is a binary file, not a list of worlds, and is read no "
+          "further"}},
+        {"quoted tab-separated fields lose their quotes",
+         "Hex\tName\tUWP\n\"0101\"\t\"Kestrel \"\"Old\"\" Landing\"\tC430698-9\n"
+         "0102\t\"Marrow\tFen\"\tA6A5987-B\n",
+         {"2 Kestrel \"Old\" Landing|0101|6|8", "3 Marrow\tFen|0102|9|7"}},
+        {"a comma-separated header in quotes, fields in another order",
+         "\"UWP\",\"World Name\"\r\nC430698-9,Kestrel Landing\r\n",
+         {"2 Kestrel Landing|-|6|8"}},
+        {"a line naming Name and UWP in one field is no comma-separated header",
+         "Name and UWP, as charted\nVeyrin B867889-C\n",
+         {"1" + noUwp, "2 Veyrin|-|8|9"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReadAll(c.list), c.entries) << c.name;
+    }
+}
+
+// A bad line of a column-aligned or separated list says what stood in the UWP column, and where
+// a UWP stands instead; every bad line keeps its text for the message to show.
+TEST(WorldListParserTest, SaysWhatStoodInTheUwpColumnAndKeepsTheLine) {
+    struct Case {
+        const char* name;
+        std::string list;
+        std::size_t maxLineLength;
+        std::vector<std::string> entries;
+    };
+    const std::string columns = "Hex  Name   UWP\n---- ------ ---------\n";
+    const std::string longLine = std::string(119, 'x') + "\xC3\xA9yz";
+    const Case cases[] = {
+        {"a line out of its columns",
+         columns + "0101 Veyr B867889-C\n",
+         kMaxWorldLineLength,
+         {"3: the UWP column (from character 13) holds '67889-C', which is not a UWP: a UWP has 9 "
+          "characters, such as B867889-C, not 7; a UWP stands at character 11: is the line out "
+          "of its columns? [0101 Veyr B867889-C]"}},
+        {"a tab-separated line short of a field",
+         "Hex\tName\tUWP\n0101\tB867889-C\n",
+         kMaxWorldLineLength,
+         {"2: the UWP column (field 3) is missing: the line has 2 fields; a UWP stands at field 2: "
+          "is the line out of its columns? [0101\tB867889-C]"}},
+        {"a comma-separated UWP cut short",
+         "Hex,Name,UWP\n0101,Veyrin,B867889\n",
+         kMaxWorldLineLength,
+         {"2: the UWP column (field 3) holds 'B867889', which is not a UWP: a UWP has 9 "
+          "characters, such as B867889-C, not 7 [0101,Veyrin,B867889]"}},
+        // A stray quote costs only its own line: the lines after it are read afresh.
+        {"a quoted field never closed",
+         "Hex,Name,UWP\n0101,\"Veyrin,B867889-C\n\n0102,Orsol,C5749A0-D\n",
+         kMaxWorldLineLength,
+         {"2: a quoted field begun on this line is never closed [0101,\"Veyrin,B867889-C]",
+          "4 Orsol|0102|9|0"}},
+        {"a quoted field not closed within the cap",
+         "Hex\tName\tUWP\n0101\t\"Veyrin\tB867889-C\n0102\tOrsol\tC5749A0-D\n"
+         "0103\tDrennic\tE200000-0\n0104\tHollis\tD768521-7\n",
+         48,
+         {"2: a quoted field begun on this line is not closed within 48 bytes [0101\t\"Veyrin\t"
+          "B867889-C]",
+          "3 Orsol|0102|9|0", "4 Drennic|0103|0|0", "5 Hollis|0104|5|1"}},
+        {"a line read afresh opens another quote",
+         "Hex,Name,UWP\n0101,\"Veyrin\nDeep\",,\"Orsol\n" + std::string(40, 'x') + "\n",
+         32,
+         {"2: a quoted field begun on this line is never closed [0101,\"Veyrin]",
+          "3: a quoted field begun on this line is never closed [Deep\",,\"Orsol]",
+          "4: the line is too long: more than 32 bytes, where a world line is a name and a UWP "
+          "[]"}},
+        {"a plain line cut to 120 characters",
+         longLine + "\n",
+         kMaxWorldLineLength,
+         {"1: no UWP on the line; a UWP is a word such as B867889-C [" + std::string(119, 'x') +
+          "\xC3\xA9\xE2\x80\xA6]"}},
+        {"a line too long keeps no text",
+         std::string(40, 'x') + "\nVeyrin B867889-C\n",
+         32,
+         {"1: the line is too long: more than 32 bytes, where a world line is a name and a UWP []",
+          "2 Veyrin|-|8|9"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadAll(c.list, true, c.maxLineLength), c.entries) << c.name;
     }
 }
 

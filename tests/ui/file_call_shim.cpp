@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -20,6 +21,9 @@ struct Watch {
     std::string folder;
     std::vector<std::string> calls;
     std::map<std::string, int> failures;
+    std::size_t growthStep = 0;
+    std::size_t growthLeft = 0;
+    std::size_t grown = 0;
 };
 
 Watch& TheWatch() {
@@ -87,6 +91,9 @@ void WatchFileCalls(const std::string& folder) {
     watching = !folder.empty();
     watch.calls.clear();
     watch.failures.clear();
+    watch.growthStep = 0;
+    watch.growthLeft = 0;
+    watch.grown = 0;
 }
 
 void StopWatchingFileCalls() {
@@ -105,9 +112,43 @@ void FailFileCalls(const std::string& call, int error) {
     watch.failures[call] = error;
 }
 
+void GrowFilesAsTheyAreRead(std::size_t step, std::size_t most) {
+    Watch& watch = TheWatch();
+    const std::lock_guard<std::mutex> held(watch.lock);
+    watch.growthStep = step;
+    watch.growthLeft = most;
+}
+
+std::size_t GrownBy() {
+    Watch& watch = TheWatch();
+    const std::lock_guard<std::mutex> held(watch.lock);
+    return watch.grown;
+}
+
+namespace {
+
+// Adds the growth due to a read of `handle`, if it lies in the watched folder.
+void GrowBeforeRead(int handle) {
+    if (!watching) return;
+    const std::string path = PathOf(handle);
+    Watch& watch = TheWatch();
+    const std::lock_guard<std::mutex> held(watch.lock);
+    const std::size_t step = std::min(watch.growthStep, watch.growthLeft);
+    struct stat status {};
+    if (step == 0 || !Inside(watch.folder, path) || fstat(handle, &status) != 0) return;
+    const std::vector<char> more(step, 'g');
+    const ssize_t written = ::pwrite(handle, more.data(), more.size(), status.st_size);
+    if (written <= 0) return;
+    watch.growthLeft -= static_cast<std::size_t>(written);
+    watch.grown += static_cast<std::size_t>(written);
+}
+
+}  // namespace
+
 }  // namespace mindwell::testing
 
 using mindwell::testing::Failed;
+using mindwell::testing::GrowBeforeRead;
 using mindwell::testing::Real;
 using mindwell::testing::WatchedHandle;
 using mindwell::testing::WatchedPath;
@@ -151,6 +192,12 @@ int fchmod(int handle, mode_t mode) {
     static auto* const real = Real<int(int, mode_t)>("fchmod");
     const int error = WatchedHandle("fchmod", handle);
     return error != 0 ? Failed(error) : real(handle, mode);
+}
+
+ssize_t pread(int handle, void* into, std::size_t size, off_t offset) {
+    static auto* const real = Real<ssize_t(int, void*, std::size_t, off_t)>("pread");
+    GrowBeforeRead(handle);
+    return real(handle, into, size, offset);
 }
 
 }  // extern "C"

@@ -6,6 +6,7 @@
 // own calls reach them too. Outside the watched folder every call goes straight through.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,11 @@ std::vector<std::string> WatchedFileCalls();
 // From now on every such call inside the watched folder fails with `error`, without being made
 // (a close still closes, as the system's does when it reports an error).
 void FailFileCalls(const std::string& call, int error);
+
+// From now on every pread of a file inside the watched folder first makes that file `step` bytes
+// longer, until `most` bytes have been added in all: a file that another program writes faster
+// than it is read. GrownBy() gives how many bytes were added.
+void GrowFilesAsTheyAreRead(std::size_t step, std::size_t most);
+std::size_t GrownBy();
 
 }  // namespace mindwell::testing

@@ -407,12 +407,14 @@ void Form1Test::undoHistoryKeepsItsNewestSteps() {
     QTextDocument& document = *textBox->document();
     QStringList shown;
     int cuts = 0;
-    for (int run = 0; cuts < 2; ++run) {
+    for (int run = 0;; ++run) {
         const int before = document.availableUndoSteps();
         window_->Run("repeat", run % 2 == 0 ? kCommercialOnly : kNoInstitutes);
         shown << window_->Text1();
         QVERIFY(document.availableUndoSteps() <= kMostUndoCommands);
         if (document.availableUndoSteps() < before) ++cuts;
+        // Straight after the second cut, with no step added after it.
+        if (cuts == 2) break;
         // A note typed on each report tells the steps apart.
         window_->FocusOn("Text1");
         QTest::keyClicks(QApplication::focusWidget(), QString("note %1 ").arg(run));
@@ -423,6 +425,8 @@ void Form1Test::undoHistoryKeepsItsNewestSteps() {
         QTest::keyClick(textBox, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(window_->Text1(), shown.at(shown.size() - 1 - step));
     }
+    // Exactly so many: the cut kept no older step either.
+    QVERIFY(!document.isUndoAvailable());
 }
 
 // A paste far larger than the history's limit, then two new runs: Undo brings back each report,

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Print Details" through the real window and the system's print commands: against the CUPS
 // scheduler that the test fixture starts with a queue "PDF" as the default printer, whose jobs
-// are read back as PDF files; against fake print services that hang, drip or fail the job; the
-// answers of the print commands, read; and the pages themselves, drawn into a PDF file of the
-// test's own.
+// are read back as PDF files; against fake print services that hang, drip or fail the job; with
+// scripted print commands in their place, that write without end, make no job or cannot withdraw
+// one; the answers of the print commands, read; and the pages themselves, drawn into a PDF file
+// of the test's own.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -19,6 +21,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -27,14 +30,20 @@
 #include "fake_print_service.h"
 #include "form1_driver.h"
 #include "print_command_answers.h"
+#include "print_job.h"
 #include "printing.h"
 #include "report_pages.h"
 
 namespace mindwell {
 namespace {
 
-QString Run(const QString& program, const QStringList& arguments) {
+// Runs a command in `language`, the C locale's unless given, and returns what it printed.
+QString Run(const QString& program, const QStringList& arguments,
+            const QString& language = "C.UTF-8") {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", language);
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
         qWarning() << program << arguments << "failed:" << process.readAllStandardError();
@@ -113,19 +122,68 @@ QSize PageSize(const QString& pdf) {
     return {qRound(match.captured(1).toDouble()), qRound(match.captured(2).toDouble())};
 }
 
-// The print service the print commands reach while it lives.
-class ServiceAddress {
+// An environment variable of the program's, and so of the print commands', set while it lives.
+class Environment {
 public:
-    explicit ServiceAddress(const QString& address) : before_(qgetenv("CUPS_SERVER")) {
-        qputenv("CUPS_SERVER", address.toLocal8Bit());
+    Environment(const char* name, const QString& value)
+        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), before_(qgetenv(name)) {
+        qputenv(name, value.toLocal8Bit());
     }
-    ~ServiceAddress() { qputenv("CUPS_SERVER", before_); }
-    ServiceAddress(const ServiceAddress&) = delete;
-    ServiceAddress& operator=(const ServiceAddress&) = delete;
+    ~Environment() {
+        if (wasSet_) {
+            qputenv(name_, before_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
 
 private:
+    const char* name_;
+    bool wasSet_;
     QByteArray before_;
 };
+
+// The print commands lpstat, lpoptions, lp and cancel as the test scripts them, in a folder of
+// their own that is the program's whole PATH while they live. Each script runs with the folder
+// as $folder; an empty script leaves that command out.
+class FakePrintCommands {
+public:
+    FakePrintCommands(const QString& lpstat, const QString& lp, const QString& cancel)
+        : path_("PATH", folder_.path()) {
+        Write("lpstat", lpstat);
+        Write("lpoptions", "echo media=iso_a4_210x297mm");
+        Write("lp", lp);
+        Write("cancel", cancel);
+    }
+    // The path of a file in the commands' folder.
+    QString File(const QString& name) const { return folder_.filePath(name); }
+
+private:
+    void Write(const QString& command, const QString& script) const {
+        if (script.isEmpty()) return;
+        QFile file(folder_.filePath(command));
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(("#!/bin/sh\nPATH=/usr/bin:/bin\nfolder=$(dirname \"$0\")\n" + script + "\n")
+                           .toUtf8()) < 0 ||
+            !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+            qFatal("the fake print commands cannot be written");
+        }
+    }
+
+    QTemporaryDir folder_;
+    Environment path_;
+};
+
+// The memory the program holds, in kB.
+qint64 ResidentMemoryKb() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) qFatal("/proc/self/status cannot be read");
+    static const QRegularExpression resident("^VmRSS:\\s+(\\d+) kB",
+                                             QRegularExpression::MultilineOption);
+    return resident.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
+}
 
 // IPP's numbers of the operations that the tests look for among a fake service's.
 constexpr int kSendDocumentOperation = 0x0006;
@@ -165,6 +223,8 @@ private slots:
     void cancelEndsThePrintAtOnce_data();
     void cancelEndsThePrintAtOnce();
     void reportsAFailedDocument();
+    void saysWhatTheCommandsDid_data();
+    void saysWhatTheCommandsDid();
     // The print commands' answers, read.
     void readsThePrintersPaper_data();
     void readsThePrintersPaper();
@@ -318,21 +378,29 @@ void PrintingTest::printsOnThePrintersPaper_data() {
     QTest::addColumn<QString>("media");
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QSize>("points");
+    // The user's language, LANG and LC_ALL, in which the print commands would answer.
+    QTest::addColumn<QString>("language");
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
     QTest::newRow("the printer's A5")
-        << "iso_a5_148x210mm" << QLocale(QLocale::English, QLocale::UnitedStates)
-        << QSize(420, 595);
+        << "iso_a5_148x210mm" << american << QSize(420, 595) << "C.UTF-8";
     QTest::newRow("the printer's Letter")
-        << "na_letter_8.5x11in" << QLocale(QLocale::German, QLocale::Germany) << QSize(612, 792);
-    QTest::newRow("none: the locale's Letter")
-        << "" << QLocale(QLocale::English, QLocale::UnitedStates) << QSize(612, 792);
-    QTest::newRow("none: the locale's A4")
-        << "" << QLocale(QLocale::German, QLocale::Germany) << QSize(595, 842);
+        << "na_letter_8.5x11in" << german << QSize(612, 792) << "C.UTF-8";
+    QTest::newRow("none: the locale's Letter") << "" << american << QSize(612, 792) << "C.UTF-8";
+    QTest::newRow("none: the locale's A4") << "" << german << QSize(595, 842) << "C.UTF-8";
+    // Installed for the tests by Debian's locales-all.
+    QTest::newRow("a user who reads German") << "" << german << QSize(595, 842) << "de_DE.UTF-8";
 }
 
 void PrintingTest::printsOnThePrintersPaper() {
     QFETCH(QString, media);
     QFETCH(QLocale, locale);
     QFETCH(QSize, points);
+    QFETCH(QString, language);
+    // The print commands do answer in that language here, not as the program reads them.
+    if (language != "C.UTF-8") QCOMPARE(DefaultPrinter(Run("lpstat", {"-d"}, language)), "");
+    const Environment lang("LANG", language);
+    const Environment all("LC_ALL", language);
     if (!media.isEmpty()) Run("/usr/sbin/lpadmin", {"-p", "PDF", "-o", "media-default=" + media});
     QLocale::setDefault(locale);
     const QString pdf = PrintAndFetchPdf();
@@ -424,9 +492,10 @@ void PrintingTest::givesUpAtTheDeadline() {
     QFETCH(FakePrintService::Behaviour, behaviour);
     QFETCH(bool, withdrawn);
     FakePrintService service(behaviour);
-    const ServiceAddress address(service.Address());
+    const Environment address("CUPS_SERVER", service.Address());
     // Long enough for lp to hand a job to a service on this machine, which takes milliseconds.
-    SystemPrinting printing(std::chrono::seconds(3));
+    constexpr std::chrono::milliseconds deadline = std::chrono::seconds(3);
+    SystemPrinting printing(deadline);
     Form1Driver window(printing);
     window.Run("input,pop:6,law:1", kCommercialOnly);
 
@@ -434,11 +503,19 @@ void PrintingTest::givesUpAtTheDeadline() {
     QTimer clock;
     QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
     clock.start(10);
+    QElapsedTimer took;
+    took.start();
     window.Click("Command4");
+    const auto elapsed = std::chrono::milliseconds(took.elapsed());
 
     QCOMPARE(window.Modal().failures,
              QStringList{"Print Details: The report was not printed: the print service does not "
                          "answer."});
+    // Given up at the deadline, after withdrawing a job made, with a second to spare for a
+    // machine under load.
+    qInfo("the print was given up after %lld ms", static_cast<long long>(elapsed.count()));
+    QVERIFY(elapsed >= deadline);
+    QVERIFY(elapsed < deadline + kWithdrawDeadline + std::chrono::seconds(1));
     // It was the service that held the print up, and the window's events went on meanwhile.
     QVERIFY(service.Stalling());
     QCOMPARE(service.Operations().contains(kCancelJobOperation), withdrawn);
@@ -455,18 +532,22 @@ void PrintingTest::cancelEndsThePrintAtOnce() {
     QFETCH(FakePrintService::Behaviour, behaviour);
     QFETCH(bool, withdrawn);
     FakePrintService service(behaviour);
-    const ServiceAddress address(service.Address());
+    const Environment address("CUPS_SERVER", service.Address());
     // A deadline far beyond the test's own time limit: only Cancel can end the print.
     SystemPrinting printing(std::chrono::hours(1));
     Form1Driver window(printing);
     window.Run("input,pop:6,law:1", kCommercialOnly);
 
     QElapsedTimer sinceCancel;
+    Qt::WindowModality modality = Qt::NonModal;
+    const QWidget* over = nullptr;
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
         QProgressDialog* progress = ShownProgress();
         if (progress == nullptr || !service.Stalling()) return;
         user.stop();
+        modality = progress->windowModality();
+        over = progress->parentWidget();
         sinceCancel.start();
         QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
     });
@@ -476,6 +557,9 @@ void PrintingTest::cancelEndsThePrintAtOnce() {
     qInfo("the print ended %lld ms after Cancel", sinceCancel.elapsed());
 
     QVERIFY(sinceCancel.isValid());
+    // The window takes no click while it prints; other windows of the desktop do.
+    QCOMPARE(modality, Qt::WindowModal);
+    QCOMPARE(over, &window.Window());
     QCOMPARE(window.Modal().failures,
              QStringList{"Print Details: The report was not printed: printing was cancelled."});
     QCOMPARE(service.Operations().contains(kCancelJobOperation), withdrawn);
@@ -485,7 +569,7 @@ void PrintingTest::cancelEndsThePrintAtOnce() {
 
 void PrintingTest::reportsAFailedDocument() {
     FakePrintService service(FakePrintService::Behaviour::FailsTheDocument);
-    const ServiceAddress address(service.Address());
+    const Environment address("CUPS_SERVER", service.Address());
     SystemPrinting printing;
     Form1Driver window(printing);
     window.Run("input,pop:6,law:1", kCommercialOnly);
@@ -496,6 +580,114 @@ void PrintingTest::reportsAFailedDocument() {
                          "job (the fuser is broken)."});
     // The job was made, and its document sent, before the service failed it.
     QVERIFY(service.Operations().contains(kSendDocumentOperation));
+}
+
+void PrintingTest::saysWhatTheCommandsDid_data() {
+    // The scripts of the print commands: lpstat (asked -d, then -p PRINTER), lp and cancel.
+    QTest::addColumn<QString>("lpstat");
+    QTest::addColumn<QString>("lp");
+    QTest::addColumn<QString>("cancel");
+    // Whether the program quits while lpstat -p runs.
+    QTest::addColumn<bool>("quits");
+    // The start of the one message shown, which is all of it where it ends with a full stop.
+    QTest::addColumn<QString>("message");
+    // The arguments cancel was given, or "" when it did not run.
+    QTest::addColumn<QString>("cancelled");
+
+    const QString idle =
+        R"(case $1 in -d) echo "system default destination: Fake" ;;
+-p) echo "printer $2 is idle.  enabled since Sun Dec 13 06:00:31 2026" ;; esac)";
+    const QString hangs = R"(case $1 in -d) echo "system default destination: Fake" ;;
+-p) touch "$folder/stalling"; exec sleep 600 ;; esac)";
+    const QString takes = R"sh(echo "request id is Fake-7 (1 file(s))")sh";
+    const QString withdraws = R"(echo "$@" >>"$folder/cancelled")";
+    const QString notAnswered =
+        "Print Details: The report was not printed: the print service does not answer.";
+    const QString mayPrint =
+        "Print Details: The report may still print: printing was stopped, but "
+        "\"Fake\" already held the job Fake-7, which could not be withdrawn";
+    const QString noCancel = mayPrint + " (the system's print command cancel could not be run";
+    const QString noJob =
+        "Print Details: The report may not have been printed: \"Fake\" named no job for it.";
+
+    QTest::newRow("an endless answer") << R"(exec yes "system default destination: Fake")" << takes
+                                       << withdraws << false << notAnswered << "";
+    QTest::newRow("megabytes of errors")
+        << idle << R"(yes "lp: the fuser is broken" | head -c 50000000 >&2; exit 1)" << withdraws
+        << false
+        << "Print Details: The report was not printed: \"Fake\" did not take the job (the fuser "
+           "is broken; the fuser is broken; the fuser is broken; ...)."
+        << "";
+    QTest::newRow("withdrawn at the deadline")
+        << hangs << takes << withdraws << false << notAnswered << "Fake-7";
+    QTest::newRow("withdrawing refused")
+        << hangs << takes
+        << withdraws + R"(; echo "cancel: cancel-job failed: Job #7 is printing." >&2; exit 1)"
+        << false << mayPrint + " (cancel-job failed: Job #7 is printing)."
+        << "Fake-7";
+    QTest::newRow("no cancel after the job") << hangs << takes << "" << false << noCancel << "";
+    QTest::newRow("-a for a job") << hangs << R"sh(echo "request id is -a (1 file(s))")sh"
+                                  << withdraws << false << noJob << "";
+    QTest::newRow("no job") << idle << ":" << withdraws << false << noJob << "";
+    QTest::newRow("stopped, through an instance")
+        << R"(case $1 in -d) echo "system default destination: Fake/draft" ;;
+-p) [ "$2" = Fake ] || { echo "lpstat: Invalid destination name in list \"$2\"." >&2; exit 1; }
+printf 'printer Fake disabled since Sun Dec 13 06:00:38 2026 -\n\tpaper jam\n' ;; esac)"
+        << takes << withdraws << false
+        << "Print Details: The report was sent to \"Fake/draft\", but the printer is stopped "
+           "(paper jam): it prints once the printer is started again."
+        << "";
+    QTest::newRow("quitting with the job queued")
+        << hangs << takes << withdraws << true
+        << "Print Details: The report was not printed: the program quit."
+        << "Fake-7";
+    QTest::newRow("quitting, no cancel") << hangs << takes << "" << true << noCancel << "";
+}
+
+void PrintingTest::saysWhatTheCommandsDid() {
+    QFETCH(QString, lpstat);
+    QFETCH(QString, lp);
+    QFETCH(QString, cancel);
+    QFETCH(bool, quits);
+    QFETCH(QString, message);
+    QFETCH(QString, cancelled);
+    const FakePrintCommands commands(lpstat, lp, cancel);
+    // Long enough for the scripts, which answer within milliseconds.
+    SystemPrinting printing(std::chrono::seconds(2));
+    Form1Driver window(printing);
+    window.Run("input,pop:6,law:1", kCommercialOnly);
+    // The most memory held while it prints, seen every few milliseconds.
+    const qint64 before = ResidentMemoryKb();
+    qint64 most = before;
+    QTimer memory;
+    QObject::connect(&memory, &QTimer::timeout, [&] { most = std::max(most, ResidentMemoryKb()); });
+    memory.start(20);
+
+    // The program's own event loop, which quitting ends.
+    QTimer quitter;
+    QObject::connect(&quitter, &QTimer::timeout, [&] {
+        if (!QFile::exists(commands.File("stalling"))) return;
+        quitter.stop();
+        QCoreApplication::exit(0);
+    });
+    if (quits) quitter.start(20);
+    QTimer::singleShot(0, &window.Window(), [&] {
+        window.Click("Command4");
+        QCoreApplication::exit(0);
+    });
+    QCoreApplication::exec();
+
+    QCOMPARE(window.Modal().failures.size(), 1);
+    const QString shown = window.Modal().failures.constFirst();
+    QVERIFY2(message.endsWith('.') ? shown == message : shown.startsWith(message),
+             qPrintable(shown));
+    QFile withdrawn(commands.File("cancelled"));
+    QCOMPARE(withdrawn.open(QIODevice::ReadOnly) ? withdrawn.readAll().trimmed() : QByteArray(),
+             cancelled.toUtf8());
+    // What the commands wrote was dropped as it came.
+    qInfo("the memory held grew by at most %lld kB", most - before);
+    QVERIFY(most - before < 16 * 1024);
+    QVERIFY(ShownProgress() == nullptr);
 }
 
 void PrintingTest::readsThePrintersPaper_data() {
@@ -533,9 +725,15 @@ void PrintingTest::readsTheCommandsAnswers() {
     QCOMPARE(DefaultPrinter("no system default destination\n"), "");
     QCOMPARE(DefaultPrinter(""), "");
 
-    QCOMPARE(RequestId("request id is PDF-12 (1 file(s))\n"), "PDF-12");
-    QCOMPARE(RequestId("request id is my-printer-7 (1 file(s))\n"), "my-printer-7");
-    QCOMPARE(RequestId(""), "");
+    QCOMPARE(RequestId("request id is PDF-12 (1 file(s))\n", "PDF"), "PDF-12");
+    QCOMPARE(RequestId("request id is my-printer-7 (1 file(s))\n", "my-printer"), "my-printer-7");
+    QCOMPARE(RequestId("", "PDF"), "");
+    // Never anything cancel would read as an option, or a job of another queue.
+    QCOMPARE(RequestId("request id is -a (1 file(s))\n", "PDF"), "");
+    QCOMPARE(RequestId("request id is -a-1 (1 file(s))\n", "-a"), "");
+    QCOMPARE(RequestId("request id is Other-12 (1 file(s))\n", "PDF"), "");
+    QCOMPARE(RequestId("request id is PDF-12x (1 file(s))\n", "PDF"), "");
+    QCOMPARE(RequestId("request id is PDF- (1 file(s))\n", "PDF"), "");
 
     QCOMPARE(StoppedReason("printer PDF is idle.  enabled since Sun Dec 13 06:00:31 2026\n"),
              std::nullopt);
@@ -553,6 +751,9 @@ void PrintingTest::readsTheCommandsAnswers() {
              "The printer or class does not exist");
     QCOMPARE(CommandError("/usr/bin/lp: the fuser is broken\n"), "the fuser is broken");
     QCOMPARE(CommandError(""), "");
+    // A few lines of a longer text, each cut short.
+    QCOMPARE(CommandError("lp: one.\n\n  lp: two.\nthree\nfour\n"), "one; two; three; ...");
+    QCOMPARE(CommandError("lp: " + QString(1000, 'x')), QString(160, 'x') + "...");
 }
 
 void PrintingTest::printsTheTextBoxAsItStands() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Save Details" through the real window: what lands on disk, and what a failure leaves.
 #include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -60,6 +62,8 @@ private slots:
     void keepsOwnerGroupAndMode();
     void writesIntoTheFileWhereReplacingLosesSomething_data();
     void writesIntoTheFileWhereReplacingLosesSomething();
+    void cancelLeavesTheEarlierFile_data();
+    void cancelLeavesTheEarlierFile();
     void fullDiskLeavesTheEarlierFile_data();
     void fullDiskLeavesTheEarlierFile();
     void dialogShowsTextFilesOfEitherCase();
@@ -73,6 +77,8 @@ private:
     void ExpectNotSaved(const QString& name, const QString& reason, const QStringList& before,
                         const QString& shown);
 
+    void RunAsUnprivilegedUser(const QString& row);
+
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<Form1Driver> window_;
 };
@@ -80,6 +86,26 @@ private:
 namespace {
 
 const QByteArray kEarlier = "an earlier report, to be kept\r\n";
+constexpr qint64 kLargeFile = qint64{64} << 20;
+
+// The most memory the process has held since PeakMemoryFromNow() was last called, in bytes; 0
+// when the system does not say.
+qint64 PeakMemory() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    const auto peak = std::find_if(lines.begin(), lines.end(), [](const QByteArray& line) {
+        return line.startsWith("VmHWM:");
+    });
+    return peak == lines.end() ? 0 : peak->mid(6).trimmed().split(' ').first().toLongLong() << 10;
+}
+
+// Starts measuring the process's peak memory afresh, and gives what it holds now.
+qint64 PeakMemoryFromNow() {
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+    return PeakMemory();
+}
 
 QByteArray ReadAll(const QString& fileName) {
     QFile file(fileName);
@@ -427,21 +453,41 @@ void SavingTest::keepsOwnerGroupAndMode() {
 
 void SavingTest::writesIntoTheFileWhereReplacingLosesSomething_data() {
     QTest::addColumn<QString>("loses");
+    // The earlier file's length: a large one is made sparse, at once.
+    QTest::addColumn<qint64>("earlierSize");
+    QTest::addColumn<bool>("growing");
 
-    QTest::newRow("other names") << "links";
-    QTest::newRow("a folder the user may not write") << "folder";
-    QTest::newRow("another user's file, which the user may write") << "owner";
+    const qint64 small = kEarlier.size();
+    QTest::newRow("other names") << "links" << small << false;
+    QTest::newRow("other names, 64 MB") << "links" << kLargeFile << false;
+    QTest::newRow("other names, growing as it is saved") << "links" << (qint64{4} << 20) << true;
+    QTest::newRow("a folder the user may not write") << "folder" << small << false;
+    QTest::newRow("another user's file, which the user may write") << "owner" << small << false;
 }
 
 // Where replacing the file would lose something, the text goes into the file itself: its other
-// names show it, and the file keeps its owner and permissions, without a word to the user.
+// names show it, and the file keeps its owner and permissions, without a word to the user. Its
+// earlier text is copied aside in steps, never whole in memory, and only as far as it reached when
+// the save began; the copy is gone afterwards.
 void SavingTest::writesIntoTheFileWhereReplacingLosesSomething() {
     QFETCH(QString, loses);
+    QFETCH(qint64, earlierSize);
+    QFETCH(bool, growing);
     const bool root = geteuid() == 0;
-    if (loses == "folder" && root) QSKIP("root may write into any folder");
+    // Root may write into any folder: the row runs as a user who may not.
+    if (loses == "folder" && root) {
+        RunAsUnprivilegedUser(QString("writesIntoTheFileWhereReplacingLosesSomething:") +
+                              QTest::currentDataTag());
+        return;
+    }
     if (loses == "owner" && !root) QSKIP("only root can give a file to another user");
-    Write(Path("earlier.txt"), kEarlier);
     const QByteArray name = QFile::encodeName(Path("earlier.txt"));
+    if (earlierSize == kEarlier.size()) {
+        Write(Path("earlier.txt"), kEarlier);
+    } else {
+        Write(Path("earlier.txt"), {});
+        QCOMPARE(truncate(name.constData(), earlierSize), 0);
+    }
     const QByteArray folder = QFile::encodeName(folder_->path());
     if (loses == "links")
         QCOMPARE(link(name.constData(), QFile::encodeName(Path("other.txt")).constData()), 0);
@@ -456,9 +502,20 @@ void SavingTest::writesIntoTheFileWhereReplacingLosesSomething() {
     QCOMPARE(stat(name.constData(), &before), 0);
     const QStringList entries = QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden);
     testing::WatchFileCalls(Canonical(folder_->path()));
+    // Each read of the file makes it longer by a step of the copy, up to 64 MB in all.
+    if (growing) testing::GrowFilesAsTheyAreRead(std::size_t{1} << 20, kLargeFile);
+    const qint64 memoryBefore = PeakMemoryFromNow();
+    QVERIFY(memoryBefore > 0);
 
     SaveAs(Path("earlier.txt"));
 
+    if (growing) {
+        QVERIFY2(testing::GrownBy() < std::size_t{kLargeFile},
+                 qPrintable(QString("the save read on while the file grew by %1 MB")
+                                .arg(testing::GrownBy() >> 20)));
+    }
+    QVERIFY2(PeakMemory() - memoryBefore < 16 << 20,
+             qPrintable(QString("%1 MB more memory").arg((PeakMemory() - memoryBefore) >> 20)));
     QCOMPARE(window_->Modal().failures, QStringList());
     const QByteArray saved = (window_->Text1() + "\r\n").toUtf8();
     QCOMPARE(ReadAll(Path("earlier.txt")), saved);
@@ -473,6 +530,78 @@ void SavingTest::writesIntoTheFileWhereReplacingLosesSomething() {
     // On disk before the save is done, as a replacing save's new file is.
     const std::vector<std::string> calls = testing::WatchedFileCalls();
     QVERIFY(std::find(calls.begin(), calls.end(), "fsync file") != calls.end());
+}
+
+// Runs this program's test `row` ("function:row") as the user nobody, in a home of its own in
+// the test's folder that is also its temporary folder, and checks that it passed.
+void SavingTest::RunAsUnprivilegedUser(const QString& row) {
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr) QSKIP("there is no user nobody to run the row as");
+    const QString home = Path("home");
+    for (const QString& inHome :
+         {QString(), QString("/runtime"), QString("/.config"), QString("/.cache"),
+          QString("/.local"), QString("/.local/share")}) {
+        const QByteArray made = QFile::encodeName(home + inHome);
+        QCOMPARE(mkdir(made.constData(), 0700), 0);
+        QCOMPARE(chown(made.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+    QCOMPARE(chmod(QFile::encodeName(folder_->path()).constData(), 0711), 0);
+    // A copy of the program in the home, as the build folder may be closed to other users.
+    const QString program = home + "/saving_tests";
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+    QCOMPARE(chmod(QFile::encodeName(program).constData(), 0755), 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    environment.insert("TMPDIR", home);
+    environment.insert("XDG_CONFIG_HOME", home + "/.config");
+    environment.insert("XDG_CACHE_HOME", home + "/.cache");
+    environment.insert("XDG_DATA_HOME", home + "/.local/share");
+    environment.insert("XDG_RUNTIME_DIR", home + "/runtime");
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start("setpriv", {"--reuid", QString::number(nobody->pw_uid), "--regid",
+                            QString::number(nobody->pw_gid), "--clear-groups", "--", program, row});
+    QVERIFY2(child.waitForFinished(60000), "the row did not end as the user nobody");
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             qPrintable(output));
+    QVERIFY2(output.contains("PASS   : mindwell::SavingTest::" + row.section(':', 0, 0)),
+             qPrintable(output));
+}
+
+void SavingTest::cancelLeavesTheEarlierFile_data() {
+    QTest::addColumn<int>("cancelAtStep");
+
+    // The earlier text is copied aside in two steps of a megabyte, then the report written in one.
+    QTest::newRow("while its earlier text is copied aside") << 1;
+    QTest::newRow("while the report is written into it") << 3;
+}
+
+// Cancel in the progress window of a save into a file with another name: the file and its other
+// name hold their earlier text, and no copy of it is left.
+void SavingTest::cancelLeavesTheEarlierFile() {
+    QFETCH(int, cancelAtStep);
+    const QByteArray earlier(2 << 20, 'e');
+    Write(Path("earlier.txt"), earlier);
+    QCOMPARE(link(QFile::encodeName(Path("earlier.txt")).constData(),
+                  QFile::encodeName(Path("other.txt")).constData()),
+             0);
+    const QStringList entries = QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    window_->Modal().cancelAtStep = cancelAtStep;
+
+    SaveAs(Path("earlier.txt"));
+
+    QCOMPARE(window_->Modal().progressSteps, cancelAtStep);
+    QCOMPARE(window_->Modal().failures.size(), 1);
+    const QString failure = window_->Modal().failures.constFirst();
+    QVERIFY2(
+        failure.startsWith("Save Details: The report was not saved to \"" + Path("earlier.txt")),
+        qPrintable(failure));
+    QVERIFY2(failure.contains("cancelled"), qPrintable(failure));
+    QVERIFY(ReadAll(Path("earlier.txt")) == earlier);
+    QVERIFY(ReadAll(Path("other.txt")) == earlier);
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden), entries);
 }
 
 void SavingTest::fullDiskLeavesTheEarlierFile_data() {

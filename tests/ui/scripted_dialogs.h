@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #include "dialogs.h"
 
 namespace mindwell {
@@ -18,6 +20,10 @@ public:
     int saveDialogsShown = 0;
     // Every failure shown, as "title: message".
     QStringList failures;
+    // The steps told to progress windows so far, and the step whose Cancel the user clicks (0:
+    // none).
+    int progressSteps = 0;
+    int cancelAtStep = 0;
 
     QString AskSaveFileName(QWidget* /*parent*/) override {
         ++saveDialogsShown;
@@ -28,6 +34,22 @@ public:
     void ShowFailure(QWidget* /*parent*/, const QString& title, const QString& message) override {
         failures << title + ": " + message;
     }
+    std::unique_ptr<Progress> OpenProgress(QWidget* /*parent*/, const QString& /*title*/,
+                                           const QString& /*label*/) override {
+        return std::make_unique<Steps>(*this);
+    }
+
+private:
+    class Steps final : public Progress {
+    public:
+        explicit Steps(ScriptedDialogs& dialogs) : dialogs_(dialogs) {}
+        bool Advance(qint64 /*done*/, qint64 /*total*/) override {
+            return ++dialogs_.progressSteps != dialogs_.cancelAtStep;
+        }
+
+    private:
+        ScriptedDialogs& dialogs_;
+    };
 };
 
 }  // namespace mindwell

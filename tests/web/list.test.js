@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list's part of the page: every format the reader knows, opened or pasted, rolled to the
-// same bytes as `mindwell-cli --worlds FILE --seed S`; its links, fresh and broken; its history.
+// same bytes as `mindwell-cli --worlds FILE --seed S` (and its table as `--format csv`); its
+// links, fresh and broken; its history; large lists and the page's limits.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -11,7 +12,7 @@ import { after, afterEach, before, describe, test } from "node:test";
 
 import { axeViolations } from "./support/axe.js";
 import { launchBrowser, watchedPage } from "./support/browser.js";
-import { SAMPLES, listFragment, sectorList } from "./support/lists.js";
+import { SAMPLES, listFragment, plainList, sectorList } from "./support/lists.js";
 import { servePage } from "./support/server.js";
 import { CLI, PAGE_DIR } from "./support/page_state.js";
 
@@ -43,7 +44,7 @@ afterEach(() => {
 // What mindwell-cli writes for this list file and seed: standard output's bytes and the bad
 // lines' messages, each without the file's folder.
 function cliList(path, seed, format = "text") {
-  const run = spawnSync(CLI, ["--worlds", path, "--seed", seed, "--format", format]);
+  const run = spawnSync(CLI, ["--worlds", path, "--seed", seed, "--format", format], { maxBuffer: 256 * 1024 * 1024 });
   const messages = run.stderr.toString("utf8").split("\n").filter((line) => line !== "")
     .map((line) => line.replace(`${scratch}/`, ""));
   return { stdout: run.stdout, messages };
@@ -92,8 +93,8 @@ function shownRoll(onPage) {
   });
 }
 
-async function saveAll(onPage) {
-  const [saved] = await Promise.all([onPage.waitForEvent("download"), onPage.click("#SaveAll")]);
+async function saveAll(onPage, button = "#SaveAll") {
+  const [saved] = await Promise.all([onPage.waitForEvent("download"), onPage.click(button)]);
   return readFileSync(await saved.path());
 }
 
@@ -107,6 +108,7 @@ describe("byte identity with mindwell-cli", () => {
       const path = join(scratch, file);
       const cli = cliList(path, seed);
       assert.deepEqual(await saveAll(page), cli.stdout);
+      assert.deepEqual(await saveAll(page, "#SaveTable"), cliList(path, seed, "csv").stdout);
       const shown = await shownRoll(page);
       assert.deepEqual(shown.reports, cliReports(path, seed));
       assert.deepEqual(shown.badLines, cli.messages);
@@ -181,6 +183,135 @@ test("a whole sector's link opens with every world", async () => {
   assert.deepEqual(await saveAll(page), cliList(join(scratch, "sector.txt"), seed).stdout);
   // Far below the million characters Firefox keeps of an address, and Chromium's two million.
   assert.ok(link.length < 100_000, `the link is ${link.length} characters long`);
+});
+
+// Puts text in the list box as a paste does, without sending it through the browser's driver.
+async function pasteList(onPage, text) {
+  await onPage.evaluate((pasted) => {
+    const box = document.getElementById("ListText");
+    box.value = pasted;
+    box.dispatchEvent(new Event("input", { bubbles: true }));
+  }, text);
+}
+
+// Rolling and showing 10,000 worlds takes the page longer than the driver's usual wait for an
+// answer on a loaded machine; these tests wait for the result, they do not time it.
+const LARGE_LIST_WAIT = 180_000;
+
+describe("large lists", () => {
+  before(() => page.setDefaultTimeout(LARGE_LIST_WAIT));
+  after(() => page.setDefaultTimeout(30_000));
+  const cases = [
+    ["a whole sector of 1,280 hexes", sectorList(true)],
+    ["2,000 worlds", plainList(2000)],
+    ["10,000 worlds", plainList(10000)],
+  ];
+  for (const [name, text] of cases) {
+    test(`${name}: pasted and from the link in a fresh page, as mindwell-cli rolls them`, async () => {
+      const path = join(scratch, "large.txt");
+      writeFileSync(path, text);
+      await openAt(page, server.url);
+      await pasteList(page, text);
+      const seed = await rollAll();
+      const cli = cliList(path, seed).stdout;
+      assert.deepEqual(await saveAll(page), cli);
+      const worlds = text.trimEnd().split("\n").filter((line) => /^\w/.test(line) && !line.startsWith("Hex")).length;
+      assert.equal((await shownRoll(page)).rows.length, worlds);
+      const fresh = await browser.newContext();
+      fresh.setDefaultTimeout(LARGE_LIST_WAIT);
+      const { page: freshPage, problems: freshProblems } = await watchedPage(fresh);
+      await openAt(freshPage, page.url());
+      await freshPage.waitForFunction(() => !document.getElementById("ListResult").hidden);
+      assert.deepEqual(await saveAll(freshPage), cli);
+      await fresh.close();
+      assert.deepEqual(freshProblems, []);
+    });
+  }
+});
+
+test("a name's tab, backslash and bidirectional controls come back whole from a link, and are shown as escapes", async () => {
+  const text = "Kestrel\tLanding C430698-9\nOrsol\\Veyrin A000000-0\n\u202Eevil\u202C B867889-C\n";
+  writeFileSync(join(scratch, "names.txt"), text);
+  await openAt(page, server.url);
+  await pasteList(page, text);
+  const seed = await rollAll();
+  const cli = cliList(join(scratch, "names.txt"), seed).stdout;
+  await openAt(page, page.url());
+  await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
+  assert.deepEqual(await saveAll(page), cli);
+  const { rows, headings } = await shownRoll(page);
+  assert.deepEqual(rows.map((row) => row[1]), ["Kestrel\\u0009Landing", "Orsol\\Veyrin", "\\u202Eevil\\u202C"]);
+  assert.ok(headings[2].startsWith("\\u202Eevil\\u202C, UWP B867889-C"), headings[2]);
+
+  await page.setInputFiles("#ListFile", { name: "\u202Etxt.list", mimeType: "text/plain", buffer: Buffer.from("Orsol\nVeyrin A000000-0\n") });
+  await page.waitForFunction(() => document.getElementById("ListMessage").textContent.startsWith('"\\u202Etxt.list" is open'));
+  await rollAll();
+  assert.deepEqual((await shownRoll(page)).badLines, ["\\u202Etxt.list:1: no UWP on the line; a UWP is a word such as B867889-C"]);
+});
+
+// The controls of both parts that must work whatever a link held.
+async function assertControlsUsable(onPage, name) {
+  for (const control of ["#Command1", "#RollAll", "#OpenFile"]) {
+    assert.ok(await onPage.isEnabled(control), `${name}: ${control}`);
+  }
+}
+
+test("a list over the page's limits is refused before any work, saying which limit and its number", async () => {
+  const tooMany = plainList(10001);
+  const linkedTooMany = `Hex\tName\tUWP\n${"\tA\tC430698-9\n".repeat(10001)}`;
+  const cases = [
+    ["a paste over 4 MB", () => pasteList(page, "Kestrel Landing C430698-9\n".repeat(170_000)),
+      "The list is too large for the page: 4,420,000 characters, where it takes at most 4,194,304."],
+    ["a file over 4 MB", () => page.setInputFiles("#ListFile", { name: "big.txt", mimeType: "text/plain", buffer: Buffer.alloc(4_194_305, 0x41) }),
+      '"big.txt" is not open. The list is too large for the page: 4,194,305 bytes, where it takes at most 4,194,304.'],
+    ["10,001 worlds pasted", () => pasteList(page, tooMany),
+      "The list holds more than 10,000 worlds, more than the page rolls at once"],
+  ];
+  for (const [name, give, message] of cases) {
+    await openAt(page, server.url);
+    await give();
+    if (!name.includes("file")) await page.click("#RollAll");
+    await page.waitForFunction(() => document.getElementById("ListMessage").textContent !== "");
+    assert.ok((await page.textContent("#ListMessage")).startsWith(message), `${name}: ${await page.textContent("#ListMessage")}`);
+    assert.ok(await page.evaluate(() => document.getElementById("ListResult").hidden), name);
+    await assertControlsUsable(page, name);
+  }
+  const links = [
+    ["a link expanding past 4 MB", listFragment(`Hex\tName\tUWP\n${"\n".repeat(5_000_000)}`, "7"),
+      "This link shows no list: its packed worlds are too large, more than the 4,194,304 bytes the page reads."],
+    ["a link of 10,001 worlds", listFragment(linkedTooMany, "7"),
+      "This link shows no list: it holds more than 10,000 worlds, more than the page rolls at once."],
+  ];
+  for (const [name, fragment, message] of links) {
+    await openAt(page, server.url + fragment);
+    assert.ok((await page.textContent("#Message")).startsWith(message), `${name}: ${await page.textContent("#Message")}`);
+    assert.ok(await page.evaluate(() => document.getElementById("ListResult").hidden), name);
+    await assertControlsUsable(page, name);
+  }
+});
+
+// Chromium hands a paste's text to the page in the task of the paste event, however long it is:
+// that task is the browser's and is left out; every task the page runs after it is measured.
+test("a paste of 5 MB is refused at once, with no task of the page's over 200 ms", async () => {
+  await openAt(page, server.url);
+  await page.evaluate(() => navigator.clipboard.writeText("Kestrel Landing C430698-9\n".repeat(200_000)));
+  await page.focus("#ListText");
+  await page.evaluate(() => {
+    window.pasted = null;
+    window.longTasks = [];
+    document.addEventListener("paste", () => { window.pasted = performance.now(); }, { capture: true, once: true });
+    new PerformanceObserver((list) => window.longTasks.push(...list.getEntries()))
+      .observe({ type: "longtask" });
+  });
+  await page.keyboard.press("Control+V");
+  await page.waitForFunction(() => document.getElementById("ListMessage").textContent !== "");
+  assert.match(await page.textContent("#ListMessage"), /^The list is too large for the page: 5,200,000 characters, where it takes at most 4,194,304\./);
+  assert.equal(await page.evaluate(() => document.getElementById("ListText").textLength), 0);
+  await page.click("#RollAll");
+  await page.waitForFunction(() => document.getElementById("ListMessage").textContent.startsWith("The list holds no world"));
+  const tasks = await page.evaluate(() => window.longTasks.filter(({ startTime, duration }) => !(startTime <= window.pasted && window.pasted <= startTime + duration))
+    .map(({ duration }) => duration));
+  assert.ok(tasks.every((duration) => duration <= 200), `tasks of ${tasks.join(", ")} ms`);
 });
 
 test("a bad or cut-short list link gives a clear message and shows no roll", async () => {

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's core reads and rolls lists exactly as mindwell-cli does: for the sample lists of
-// every layout (tests/lists/samples) and several seeds, rollList's text and JSON Lines are the
-// bytes mindwell-cli writes, its messages are the lines mindwell-cli reports, and a list rebuilt
-// from the worlds it read rolls to the same text. One world's roll and the typed inputs too.
+// every layout (tests/lists/samples) and several seeds, the text and the table the page saves from
+// rollList's result are the bytes mindwell-cli writes, each run holds what its JSON line holds, its
+// bad lines are the lines mindwell-cli reports, and the worlds of its link roll to the same result.
+// One world's roll and the typed inputs too.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { readFileSync, readdirSync } from "node:fs";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, test } from "node:test";
@@ -15,7 +16,7 @@ import { openServedPage } from "./support/browser.js";
 import { CLI, builtName } from "./support/page_state.js";
 
 const SAMPLES = resolve(dirname(fileURLToPath(import.meta.url)), "../lists/samples");
-const FILES = ["columns.txt", "tabs.txt", "listing-narrow.txt", "listing-wide.txt", "plain.txt"];
+const FILES = readdirSync(SAMPLES).sort();
 const SEEDS = ["1", "42", "18446744073709551615"];
 
 function cli(args) {
@@ -40,26 +41,54 @@ function core(name, ...args) {
   }, [builtName("core.js"), name, args]);
 }
 
+// A list's roll as the page saves it: Save all's and Save table's text, and the core's result.
+function rolledList(name, ...args) {
+  return page.evaluate(async ([coreModule, listModule, name, args]) => {
+    const { loadCore } = await import(`./${coreModule}`);
+    const { savedTable, savedText } = await import(`./${listModule}`);
+    const result = (await loadCore())[name](...args);
+    return result === null ? null : { result, text: savedText(result), table: savedTable(result) };
+  }, [builtName("core.js"), builtName("list.js"), name, args]);
+}
+
+// What a run's JSON line says of what the page shows.
+function shownOfJson(line) {
+  const run = JSON.parse(line);
+  return {
+    name: run.world, hex: run.hex, population: run.population, law: run.law, seed: run.seed, run: run.run,
+    report: run.report, uapDigit: run.uap_digit, worldView: run.world_view,
+    institutions: run.institutions.map(({ kind, uid }) => ({ kind, uid })),
+  };
+}
+
 test("rollList gives the bytes mindwell-cli writes for every layout and seed", async () => {
   for (const file of FILES) {
     const path = resolve(SAMPLES, file);
     const list = readFileSync(path, "utf8");
     for (const seed of SEEDS) {
-      const rolled = await core("rollList", list, seed);
+      const rolled = await rolledList("rollList", list, seed);
       const text = cli(["--worlds", path, "--seed", seed]);
       const json = cli(["--worlds", path, "--seed", seed, "--format", "json"]);
+      const table = cli(["--worlds", path, "--seed", seed, "--format", "csv"]);
       assert.equal(rolled.text, text.out, `${file}, seed ${seed}`);
-      assert.equal(rolled.jsonLines, json.out, `${file}, seed ${seed}, JSON`);
-      const reported = rolled.messages.map(({ line, reason }) => `${path}:${line}: ${reason}\n`);
+      assert.equal(rolled.table, table.out, `${file}, seed ${seed}, table`);
+      const shown = rolled.result.runs.map(({ name, hex, population, law, seed: runSeed, run, report, uapDigit, worldView, institutions }) =>
+        ({ name, hex, population, law, seed: runSeed, run, report, uapDigit, worldView, institutions }));
+      assert.deepEqual(shown, json.out.split("\n").filter((line) => line !== "").map(shownOfJson), `${file}, seed ${seed}, JSON`);
+      const reported = rolled.result.badLines.map(({ line, reason }) => `${path}:${line}: ${reason}\n`);
       assert.equal(reported.join(""), text.err, `${file}: the bad lines`);
-      assert.deepEqual(await core("readList", list), { worlds: rolled.worlds, messages: rolled.messages });
 
-      const rebuilt = ["Hex\tName\tUWP", ...rolled.worlds.map((w) => `${w.hex ?? ""}\t${w.name ?? ""}\t${w.uwp}`)];
-      const again = await core("rollList", `${rebuilt.join("\n")}\n`, seed);
-      assert.equal(again.text, rolled.text, `${file}, seed ${seed}, rebuilt from its worlds`);
+      const linked = await rolledList("rollLinkedList", rolled.result.link, seed);
+      assert.deepEqual({ ...linked, result: { ...linked.result, badLines: [] } }, { ...rolled, result: { ...rolled.result, badLines: [] } },
+        `${file}, seed ${seed}, from its link`);
     }
   }
   assert.equal(await core("rollList", "Veyrin B867889-C\n", "-1"), null);
+  assert.equal(await core("rollLinkedList", "Hex\tName\tUWP\n\tVeyrin\tB867889-C\n", "-1"), null);
+  for (const damaged of ["Name\tUWP\nVeyrin\tB867889-C\n", "Hex\tName\tUWP\n\tVeyrin\tB867889-C", "Hex\tName\tUWP\n\tVey\\qrin\tB867889-C\n",
+    "Hex\tName\tUWP\n\tVeyrin\tb867889-c\n", "Hex\tName\tUWP\n\tVeyrin\t\n", "Hex\tName\tUWP\n\tVeyrin\tB867889-C\tNi\n"]) {
+    assert.equal(await core("rollLinkedList", damaged, "1"), null, damaged);
+  }
   assert.deepEqual(problems, []);
 });
 

@@ -59,35 +59,44 @@ void CheckWorldLine(std::string_view text) {
 constexpr std::size_t kMaxLineLength = 24;
 
 // Every line is numbered in turn, holds no line end and no more than the cap, and together the
-// lines, their ends and any byte-order mark are the whole input, UTF-16 as UTF-8.
+// lines, their ends and any byte-order mark are the whole input as UTF-8, up to a NUL.
 void CheckWorldList(std::string_view text) {
     mindwell::lists::TextBytes list(text);
     mindwell::lists::WorldListReader reader(list, kMaxLineLength);
+    using Kind = mindwell::lists::WorldListLine::Kind;
     std::uint64_t lines = 0;
     std::size_t linesBytes = 0;
+    bool lastTooLong = false;
     while (const auto line = reader.Next()) {
-        Require(line->number == ++lines);
+        // A NUL in the rest of a line too long ends the list on that line.
+        const bool toldAgain = line->kind == Kind::Binary && lastTooLong && line->number == lines;
+        Require(toldAgain || line->number == lines + 1);
+        lines = line->number;
+        lastTooLong = line->kind == Kind::TooLong;
         Require(line->text.size() <= kMaxLineLength);
         Require(line->text.find_first_of("\r\n") == std::string_view::npos);
-        Require(!line->tooLong || line->text.empty());
+        Require(line->text.find('\0') == std::string_view::npos);
+        Require(line->kind == Kind::Text || line->text.empty());
         linesBytes += line->text.size();
         CheckWorldLine(line->text);
     }
-    // UTF-16 given as UTF-8 grows by half at most: three bytes for each two.
+    // UTF-16 given as UTF-8 grows by half at most (three bytes for each two), Windows-1252
+    // threefold at most.
     const bool utf16 =
         text.size() >= 2 && (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF");
-    Require(linesBytes + lines <= (utf16 ? text.size() * 3 / 2 : text.size()) + 1);
+    Require(linesBytes + lines <= (utf16 ? text.size() * 3 / 2 : text.size() * 3) + 1);
     Require(lines <= text.size());
 }
 
 // Whatever the layout, every entry is a normalised world or a reason, on a line of the input,
-// in order; a name or hex is never empty nor padded.
+// in order (a line too long may be told again as the binary list's end); a name or hex is never
+// empty nor padded.
 void CheckParsedList(std::string_view text) {
     mindwell::lists::TextBytes list(text);
     mindwell::lists::WorldListParser parser(list, kMaxLineLength);
     std::uint64_t lastLine = 0;
     while (const auto entry = parser.Next()) {
-        Require(entry->line > lastLine && entry->line <= text.size());
+        Require(entry->line >= lastLine && entry->line <= text.size());
         lastLine = entry->line;
         if (const auto* world = std::get_if<WorldInputs>(&entry->content)) {
             Require(world->uwp.has_value());

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The world lists of the tests, every world invented: the reader's samples, a whole sector's
-// list made from a fixed seed, and list links packed as the page packs them.
+// The world lists of the tests, every world invented: the reader's samples, a sector's list and
+// long plain lists made from fixed seeds, and list links packed as the page packs them.
 import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -16,36 +16,56 @@ SAMPLES.push({
   bytes: Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(readFileSync(join(SAMPLES_DIR, "columns.txt"), "utf8"), "utf16le")]),
 });
 
-// A whole sector, 32 by 40 hexes, about two in five holding a world, as a column-aligned file.
-export function sectorList() {
-  let state = 20261213;
-  const next = (n) => {
+// Draws from a fixed seed: next(n) is a whole number from 0 to n - 1.
+function draws(seed) {
+  let state = seed;
+  return (n) => {
     state ^= state << 13;
     state ^= state >>> 17;
     state ^= state << 5;
     return (state >>> 0) % n;
   };
-  const syllables = ["ka", "mor", "vel", "tin", "ash", "rew", "qui", "lon", "dar", "eth", "sol", "bri"];
-  const digits = "0123456789ABCDEFG";
+}
+
+const SYLLABLES = ["ka", "mor", "vel", "tin", "ash", "rew", "qui", "lon", "dar", "eth", "sol", "bri"];
+const DIGITS = "0123456789ABCDEFG";
+
+function worldName(next) {
+  const word = Array.from({ length: 2 + next(2) }, () => SYLLABLES[next(SYLLABLES.length)]).join("");
+  return `${word[0].toUpperCase()}${word.slice(1)}`;
+}
+
+function worldUwp(next) {
+  return `${"ABCDEX"[next(6)]}${DIGITS[next(10)]}${DIGITS[next(11)]}${DIGITS[next(11)]}` +
+    `${DIGITS[next(11)]}${DIGITS[next(10)]}${DIGITS[next(10)]}-${DIGITS[next(16)]}`;
+}
+
+// A whole sector, 32 by 40 hexes, as a column-aligned file: every hex holding a world when
+// `full`, else about two in five.
+export function sectorList(full = false) {
+  const next = draws(20261213);
   const lines = [
     "Hex  Name                 UWP       Remarks",
     "---- -------------------- --------- --------",
   ];
   for (let x = 1; x <= 32; x += 1) {
     for (let y = 1; y <= 40; y += 1) {
-      if (next(5) >= 2) continue;
+      if (!full && next(5) >= 2) continue;
       const hex = `${String(x).padStart(2, "0")}${String(y).padStart(2, "0")}`;
-      const word = Array.from({ length: 2 + next(2) }, () => syllables[next(syllables.length)]).join("");
-      const name = `${word[0].toUpperCase()}${word.slice(1)}`;
-      const uwp = `${"ABCDEX"[next(6)]}${digits[next(10)]}${digits[next(11)]}${digits[next(11)]}` +
-        `${digits[next(11)]}${digits[next(10)]}${digits[next(10)]}-${digits[next(16)]}`;
-      lines.push(`${hex} ${name.padEnd(20)} ${uwp} Ni`);
+      lines.push(`${hex} ${worldName(next).padEnd(20)} ${worldUwp(next)} Ni`);
     }
   }
   return `${lines.join("\n")}\n`;
 }
 
-// A list link's fragment, packed as the page packs it.
-export function listFragment(rebuiltList, seed) {
-  return `#list=${deflateRawSync(Buffer.from(rebuiltList, "utf8")).toString("base64url")}&seed=${seed}`;
+// `count` worlds in the plain layout, a name and a UWP a line.
+export function plainList(count) {
+  const next = draws(4102);
+  return Array.from({ length: count }, () => `${worldName(next)} ${worldUwp(next)}\n`).join("");
+}
+
+// A list link's fragment, packed as the page packs it: `linked` is the worlds as the core writes
+// them for a link, "Hex\tName\tUWP" and a world a line.
+export function listFragment(linked, seed) {
+  return `#list=${deflateRawSync(Buffer.from(linked, "utf8")).toString("base64url")}&seed=${seed}`;
 }
