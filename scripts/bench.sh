@@ -65,5 +65,7 @@ source scripts/lib/web_tests.sh
 prepare_web_tests >/dev/null
 HOME=$XDG_RUNTIME_DIR node bench/web/web_bench.js build-web/web 15
 HOME=$XDG_RUNTIME_DIR node bench/web/visits_bench.js build-web/web 5
+# How soon a click on Input UWP works, first and returning visits, on the loopback and a phone's link.
+HOME=$XDG_RUNTIME_DIR node bench/web/ready_bench.js build-web/web 7
 # A whole sector pasted into the page's list, rolled and painted, and the length of its link.
 HOME=$XDG_RUNTIME_DIR node bench/web/list_bench.js build-web/web 15

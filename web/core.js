@@ -13,10 +13,10 @@ let loading = null;
 // maxListBytes the most the page takes; parsePopulation, parseLaw and parseUwp take what its
 // options take; shownSafely(text) is any outside text as the page shows it.
 export function loadCore() {
-  // The browser compiles the core's functions on their first call: one roll while the page loads
-  // spares the user's first click that time.
+  // The browser compiles the core's functions on their first call: one roll just after the page
+  // is ready, before any click can come, spares the user's first click that time.
   loading ??= createCore().then((core) => {
-    core.roll("1", "1", "0");
+    setTimeout(() => core.roll("1", "1", "0"));
     return core;
   });
   return loading;
