@@ -157,9 +157,9 @@ async function rollAnew(listOf) {
     return;
   }
   say("");
-  const show = shows;
+  const showing = shows;
   const fragment = listFragmentFor(await packWorlds(result.link), seed);
-  if (show !== shows) return;
+  if (showing !== shows) return;
   history.pushState({ list }, "", fragment);
   shown.link = location.href;
   setRollButtonsEnabled();
