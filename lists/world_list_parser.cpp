@@ -150,17 +150,22 @@ std::optional<WorldListParser::Layout> WorldListParser::SeparatedHeader(std::str
     return std::nullopt;
 }
 
+bool WorldListParser::StartsColumns(std::string_view text) {
+    if (!headerHeld_) return false;
+    // A header not followed by its ruler is passed over, wherever it stands.
+    headerHeld_ = false;
+    if (!IsRuler(text)) return false;
+    const auto places = ColumnPlaces(header_, text);
+    if (!places) return false;
+    places_ = *places;
+    layout_ = Layout::Columns;
+    return true;
+}
+
 void WorldListParser::TakeUndecided(std::uint64_t number, std::string_view text) {
-    if (headerHeld_) {
-        headerHeld_ = false;
-        if (IsRuler(text)) {
-            if (auto places = ColumnPlaces(header_, text)) {
-                places_ = *places;
-                layout_ = Layout::Columns;
-                heldBack_.clear();
-                return;
-            }
-        }
+    if (StartsColumns(text)) {
+        heldBack_.clear();
+        return;
     }
     if (const auto layout = SeparatedHeader(text)) {
         layout_ = *layout;
@@ -193,17 +198,7 @@ void WorldListParser::TakeUndecided(std::uint64_t number, std::string_view text)
 }
 
 void WorldListParser::TakeArranged(std::uint64_t number, std::string_view text) {
-    if (headerHeld_) {
-        // A header not followed by its ruler is passed over as the first one would be.
-        headerHeld_ = false;
-        if (IsRuler(text)) {
-            if (auto places = ColumnPlaces(header_, text)) {
-                places_ = *places;
-                layout_ = Layout::Columns;
-                return;
-            }
-        }
-    }
+    if (StartsColumns(text)) return;
     if (layout_ == Layout::Columns) {
         if (!IsRuler(text)) TakeFields(number, text);
         return;

@@ -58,6 +58,9 @@ private:
     void Take(const ListLine& line);
     // A line read as text, or a line of a record broken off, read afresh.
     void TakeText(std::uint64_t number, std::string_view text);
+    // Whether `text` is the ruler under the header held, which starts the list's columns; the
+    // held header is let go either way.
+    bool StartsColumns(std::string_view text);
     void TakeUndecided(std::uint64_t number, std::string_view text);
     // A line of a column-aligned or separated list.
     void TakeArranged(std::uint64_t number, std::string_view text);
