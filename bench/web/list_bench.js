@@ -36,7 +36,7 @@ function writeStaticPage(list, folder) {
   writeFileSync(listFile, list);
   const uwps = new Map(list.split("\n").slice(2).filter((line) => line !== "")
     .map((line) => [line.slice(0, 4), line.slice(26, 35)]));
-  const runLines = execFileSync(cli, ["--worlds", listFile, "--seed", "42", "--format", "json"]).toString("utf8");
+  const runLines = execFileSync(cli, ["--worlds", listFile, "--seed", "42", "--format", "json"], { maxBuffer: 1 << 30 }).toString("utf8");
   const staticRuns = runLines.split("\n").filter((line) => line !== "").map((line) => {
     const run = JSON.parse(line);
     return { ...run, uwp: uwps.get(run.hex) };

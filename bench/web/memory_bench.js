@@ -3,8 +3,8 @@
 // The core's memory in the page: the WebAssembly memory's size (its buffer's byteLength) when the
 // page is ready and after "Roll all" of 500 and of 2,000 worlds, each list in a fresh tab, beside
 // the page's JavaScript heap in use. The memory is found from the outside, whatever the core
-// exports: Chromium's DevTools protocol lists every live WebAssembly.Memory of the tab
-// (Runtime.queryObjects), and Runtime.getHeapUsage gives the heap. Prints rows of
+// exports: a script run before the page's own keeps every memory a WebAssembly instance exports,
+// and Chromium's DevTools protocol gives the heap (Runtime.getHeapUsage). Prints rows of
 // scripts/bench.sh's table, one set for each page folder, for a before and after.
 // Usage: node memory_bench.js PAGE_DIR [PAGE_DIR...]
 import { launchBrowser } from "../../tests/web/support/browser.js";
@@ -15,28 +15,34 @@ const pageDirs = process.argv.slice(2);
 const COUNTS = [500, 2000];
 const MB = 1024 * 1024;
 
-// The byteLength of every WebAssembly memory alive in the tab, largest first.
-async function wasmMemories(cdp) {
-  await cdp.send("HeapProfiler.collectGarbage");
-  const { result: prototype } = await cdp.send("Runtime.evaluate", { expression: "WebAssembly.Memory.prototype" });
-  const { objects } = await cdp.send("Runtime.queryObjects", { prototypeObjectId: prototype.objectId });
-  const { result } = await cdp.send("Runtime.callFunctionOn", {
-    objectId: objects.objectId,
-    functionDeclaration: "function () { return this.map((memory) => memory.buffer.byteLength); }",
-    returnByValue: true,
-  });
-  return result.value.sort((a, b) => b - a);
+// Run in every document before its own scripts: keeps every WebAssembly memory an instance
+// exports, whatever the core itself exposes.
+function keepMemories() {
+  const kept = [];
+  window.wasmMemories = kept;
+  const keep = (result) => {
+    for (const value of Object.values((result.instance ?? result).exports)) {
+      if (value instanceof WebAssembly.Memory) kept.push(value);
+    }
+    return result;
+  };
+  for (const name of ["instantiate", "instantiateStreaming"]) {
+    const original = WebAssembly[name];
+    WebAssembly[name] = (...args) => original(...args).then(keep);
+  }
 }
 
-async function measure(cdp) {
-  const [memories, heap] = await Promise.all([wasmMemories(cdp), cdp.send("Runtime.getHeapUsage")]);
-  return { wasm: memories[0] ?? 0, memories: memories.length, heap: heap.usedSize };
+async function measure(page, cdp) {
+  const wasm = await page.evaluate(() => Math.max(0, ...window.wasmMemories.map((memory) => memory.buffer.byteLength)));
+  const heap = await cdp.send("Runtime.getHeapUsage");
+  return { wasm, heap: heap.usedSize };
 }
 
 // Opens the page in a fresh tab, rolls `count` worlds if asked, and measures: what it showed is
 // the overview's caption, or the message or console error that came instead.
 async function visit(browser, url, count) {
   const context = await browser.newContext({ serviceWorkers: "block" });
+  await context.addInitScript(keepMemories);
   const page = await context.newPage();
   const errors = [];
   page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
@@ -55,7 +61,7 @@ async function visit(browser, url, count) {
     }, count, { timeout: 60000 }).then((handle) => handle.jsonValue()).catch(() => null);
     shown = outcome ?? `nothing shown${errors.length > 0 ? `; console: ${errors[0].slice(0, 60)}` : ""}`;
   }
-  const sizes = await measure(cdp);
+  const sizes = await measure(page, cdp);
   await context.close();
   return { ...sizes, shown };
 }
