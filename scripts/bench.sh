@@ -68,4 +68,7 @@ HOME=$XDG_RUNTIME_DIR node bench/web/visits_bench.js build-web/web 5
 # How soon a click on Input UWP works, first and returning visits, on the loopback and a phone's link.
 HOME=$XDG_RUNTIME_DIR node bench/web/ready_bench.js build-web/web 7
 # A whole sector pasted into the page's list, rolled and painted, and the length of its link.
-HOME=$XDG_RUNTIME_DIR node bench/web/list_bench.js build-web/web 15
+# Beside it, a static page that builds the same rows and reports from mindwell-cli's output.
+HOME=$XDG_RUNTIME_DIR node bench/web/list_bench.js build-web/web 15 "$build/cli/mindwell-cli"
+# The core's WebAssembly memory when the page is ready and after rolling 500 and 2,000 worlds.
+HOME=$XDG_RUNTIME_DIR node bench/web/memory_bench.js build-web/web

@@ -2,71 +2,129 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A whole sector pasted into the page's list: "Roll all" clicked from the page's own script,
 // timed to the first frame painted with the overview, beside the core's rollList alone for the
-// same list; and the length of the list's link. Prints rows of scripts/bench.sh's table.
-// Usage: node list_bench.js PAGE_DIR RUNS
+// same list and beside a static page (static_list.html) whose click builds the same rows and
+// reports from mindwell-cli's JSON Lines for that list, embedded in it, with the page's style
+// sheets; and the length of the list's link. Rounds alternate which goes first; medians. More
+// page folders after CLI are measured in the same rounds, each in rows of its own, for a before
+// and after on a noisy machine. Prints rows of scripts/bench.sh's table.
+// Usage: node list_bench.js PAGE_DIR RUNS CLI [PAGE_DIR...]
+import { execFileSync } from "node:child_process";
+import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+
 import { launchBrowser } from "../../tests/web/support/browser.js";
 import { sectorList } from "../../tests/web/support/lists.js";
 import { builtName } from "../../tests/web/support/page_state.js";
 import { servePage } from "../../tests/web/support/server.js";
 
-const [pageDir, runsText = "15"] = process.argv.slice(2);
+const [pageDir, runsText = "15", cli, ...otherPageDirs] = process.argv.slice(2);
+const pageDirs = [pageDir, ...otherPageDirs];
 const runs = Number(runsText);
+const here = dirname(fileURLToPath(import.meta.url));
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
 }
 
+// The static page in a folder of its own: the sector's runs as mindwell-cli writes them for
+// seed 42, each with the UWP its hex has in the list, and the page's style sheets.
+function writeStaticPage(list, folder) {
+  const listFile = join(folder, "sector.txt");
+  writeFileSync(listFile, list);
+  const uwps = new Map(list.split("\n").slice(2).filter((line) => line !== "")
+    .map((line) => [line.slice(0, 4), line.slice(26, 35)]));
+  const runLines = execFileSync(cli, ["--worlds", listFile, "--seed", "42", "--format", "json"], { maxBuffer: 1 << 30 }).toString("utf8");
+  const staticRuns = runLines.split("\n").filter((line) => line !== "").map((line) => {
+    const run = JSON.parse(line);
+    return { ...run, uwp: uwps.get(run.hex) };
+  });
+  const data = JSON.stringify(staticRuns).replaceAll("<", "\\u003c");
+  const html = readFileSync(join(here, "static_list.html"), "utf8").replace("RUNS", () => data);
+  writeFileSync(join(folder, "index.html"), html);
+  for (const sheet of ["style.css", "list.css", "sheet.css"]) {
+    copyFileSync(join(pageDir, builtName(sheet, pageDir)), join(folder, sheet));
+  }
+}
+
+// Run in the tab: clicks Roll all and gives the time from the click to the first frame painted
+// after the overview's caption is filled.
+async function rollAllTimed() {
+  const caption = document.getElementById("OverviewCaption");
+  caption.textContent = "";
+  const start = performance.now();
+  document.getElementById("RollAll").click();
+  while (caption.textContent === "") await null;
+  return new Promise((resolve) => requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolve(performance.now() - start);
+    channel.port2.postMessage(0);
+  }));
+}
+
+// Run in the page's tab: the core's rollList alone for the list in the text box.
+async function rollListTimed([module, seed]) {
+  const { loadCore } = await import(`./${module}`);
+  const core = await loadCore();
+  const text = document.getElementById("ListText").value;
+  const start = performance.now();
+  core.rollList(text, seed);
+  return performance.now() - start;
+}
+
 const list = sectorList();
-const server = await servePage(pageDir);
+const staticDir = mkdtempSync(join(tmpdir(), "mindwell-static-list-"));
+writeStaticPage(list, staticDir);
+const servers = [];
 const browser = await launchBrowser();
-let measured;
+const pages = [];
 try {
-  const context = await browser.newContext({ serviceWorkers: "block", viewport: { width: 1280, height: 720 } });
-  const page = await context.newPage();
-  await page.goto(server.url);
-  await page.waitForSelector('main[aria-busy="false"]');
-  await page.fill("#ListText", list);
-  // One roll first, not counted, so that the browser has compiled the code on its way.
-  measured = await page.evaluate(async ([count, module]) => {
-    const { loadCore } = await import(`./${module}`);
-    const core = await loadCore();
-    const text = document.getElementById("ListText").value;
-    const caption = document.getElementById("OverviewCaption");
-    const afterPaint = (since) => new Promise((resolve) => requestAnimationFrame(() => {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => resolve(performance.now() - since);
-      channel.port2.postMessage(0);
-    }));
-    const rollAll = async () => {
-      const before = caption.textContent;
-      const start = performance.now();
-      document.getElementById("RollAll").click();
-      while (caption.textContent === before) await null;
-      return afterPaint(start);
-    };
-    await rollAll();
-    const painted = [];
-    const alone = [];
-    for (let i = 0; i < count; i += 1) {
-      painted.push(await rollAll());
-      const start = performance.now();
-      core.rollList(text, String(i));
-      alone.push(performance.now() - start);
+  for (const folder of [...pageDirs, staticDir]) {
+    const server = await servePage(folder);
+    servers.push(server);
+    const context = await browser.newContext({ serviceWorkers: "block", viewport: { width: 1280, height: 720 } });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.waitForSelector('main[aria-busy="false"]');
+    const isStatic = folder === staticDir;
+    if (!isStatic) await page.fill("#ListText", list);
+    // One roll first, not counted, so that the browser has compiled the code on its way.
+    await page.evaluate(rollAllTimed);
+    pages.push({ page, isStatic, module: isStatic ? null : builtName("core.js", folder), painted: [], core: [] });
+  }
+  for (let i = 0; i < runs; i += 1) {
+    for (const entry of i % 2 === 0 ? pages : [...pages].reverse()) {
+      entry.painted.push(await entry.page.evaluate(rollAllTimed));
+      if (!entry.isStatic) entry.core.push(await entry.page.evaluate(rollListTimed, [entry.module, String(i)]));
     }
-    return { page: painted, core: alone, worlds: document.getElementById("OverviewRows").rows.length };
-  }, [runs, builtName("core.js", pageDir)]);
-  await page.waitForFunction(() => location.hash.startsWith("#list="));
-  measured.link = page.url().length;
-  await context.close();
+  }
+  for (const entry of pages) {
+    entry.worlds = await entry.page.evaluate(() => document.getElementById("OverviewRows").rows.length);
+    if (!entry.isStatic) {
+      await entry.page.waitForFunction(() => location.hash.startsWith("#list="));
+      entry.link = entry.page.url().length;
+    }
+  }
 } finally {
   await browser.close();
-  await server.close();
+  for (const server of servers) await server.close();
+  rmSync(staticDir, { recursive: true, force: true });
 }
 
 const lines = list.split("\n").length - 1;
-const value = median(measured.page);
-const base = median(measured.core);
-const verdict = value <= 300 ? "met" : `missed: ${(value / 300).toFixed(2)}x the target`;
-console.log(`| page: a sector pasted (${lines} lines, ${measured.worlds} worlds), "Roll all" to the overview painted | ${value.toFixed(1)} ms (median of ${runs}) | ${base.toFixed(1)} ms (the core's rollList alone) | ${(value / base).toFixed(2)}x | <= 300 ms | ${verdict} |`);
-console.log(`| page: that sector's list link | ${measured.link} characters | - | - | (no target; Firefox keeps 1,048,576) | |`);
+const floor = pages.at(-1);
+const floorValue = median(floor.painted);
+for (const [index, folder] of pageDirs.entries()) {
+  const which = pageDirs.length > 1 ? ` (${folder})` : "";
+  const entry = pages[index];
+  const value = median(entry.painted);
+  const base = median(entry.core);
+  const verdict = value <= 300 ? "met" : `missed: ${(value / 300).toFixed(2)}x the target`;
+  console.log(`| page${which}: a sector pasted (${lines} lines, ${entry.worlds} worlds), "Roll all" to the overview painted | ${value.toFixed(1)} ms (median of ${runs}) | ${base.toFixed(1)} ms (the core's rollList alone) | ${(value / base).toFixed(2)}x | <= 300 ms | ${verdict} |`);
+  const ratio = value / floorValue;
+  const against = ratio <= 1.5 ? "met" : `missed: ${(ratio / 1.5).toFixed(2)}x the target`;
+  console.log(`| page${which}: that "Roll all" against a static page | ${value.toFixed(1)} ms (median of ${runs}) | ${floorValue.toFixed(1)} ms (static page: the same ${floor.worlds} rows and reports from mindwell-cli's output) | ${ratio.toFixed(2)}x | <= 1.5x | ${against} |`);
+  console.log(`| page${which}: that sector's list link | ${entry.link} characters | - | - | (no target; Firefox keeps 1,048,576) | |`);
+}
