@@ -7,7 +7,7 @@
 // Far longer than any report's fragment; anything longer is not read at all.
 const MAX_FRAGMENT_LENGTH = 200;
 // A list's fragment: ten times what a whole sector packs into, far below what browsers keep.
-const MAX_LIST_FRAGMENT_LENGTH = 200_000;
+export const MAX_LIST_FRAGMENT_LENGTH = 200_000;
 const EXAMPLE = "#population=7&law=A%2B&seed=42";
 const SHAPES = [["population", "law", "seed"], ["uwp", "seed"], ["list", "seed"]];
 const MAX_SEED = "18446744073709551615";
@@ -21,6 +21,11 @@ export function fragmentFor({ population, law, uwp, seed }) {
 
 export function listFragmentFor(packed, seed) {
   return `#list=${packed}&seed=${encodeURIComponent(seed)}`;
+}
+
+// Whether a list's fragment is one the page opens again: a longer one is never offered.
+export function listFragmentOpens(fragment) {
+  return fragment.length - 1 <= MAX_LIST_FRAGMENT_LENGTH;
 }
 
 function decoded(text) {

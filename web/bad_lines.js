@@ -28,11 +28,20 @@ function selectLine(number) {
   listText.scrollTop = Math.max(0, (number - 2) * lineHeight);
 }
 
+// The item that says how many more lines are not worlds than are shown.
+function moreItem(more) {
+  const item = document.createElement("li");
+  item.className = "bad-lines-more";
+  item.textContent = `${more === 1 ? "1 more line is" : `${more.toLocaleString("en-US")} more lines are`} not worlds, ` +
+    "not listed here.";
+  return item;
+}
+
 // Shows the messages ({line, reason, text}, each shown safely by the core) of list `name`, whose
-// name shownSafely makes safe to show.
-export function showBadLines(messages, name, shownSafely) {
+// name shownSafely makes safe to show: the first ones the core gives, of `count` in all.
+export function showBadLines(messages, count, name, shownSafely) {
   const shownName = shownSafely(name);
-  badLines.replaceChildren(...messages.map(({ line, reason, text }) => {
+  const items = messages.map(({ line, reason, text }) => {
     const item = document.createElement("li");
     const place = document.createElement("a");
     place.href = "#ListText";
@@ -51,8 +60,10 @@ export function showBadLines(messages, name, shownSafely) {
       item.append(" ", shown);
     }
     return item;
-  }));
-  badLines.hidden = messages.length === 0;
+  });
+  if (count > messages.length) items.push(moreItem(count - messages.length));
+  badLines.replaceChildren(...items);
+  badLines.hidden = count === 0;
 }
 
 export function clearBadLines() {

@@ -90,13 +90,25 @@ val ParseUwp(const std::string& text) {
 // than a whole sector, and little enough that the roll's result fits in a browser tab.
 constexpr std::size_t kMaxWorlds = 10'000;
 constexpr std::size_t kMaxListBytes = 4 * 1024 * 1024;
+// The most bad lines the page is given to show: a file of nothing but bad lines holds millions
+// within the byte limit, and the command line reports every one.
+constexpr std::size_t kShownBadLines = 100;
 
-// A list's worlds in order and its bad lines, read once; at most one world over the limit is
-// kept, so that a list over it is known without reading on.
+// A list's worlds in order and its first bad lines with the count of all, read once; at most one
+// world over the limit is kept, so that a list over it is known without reading on.
 struct ReadWorlds {
     std::vector<WorldInputs> worlds;
     val badLines = val::array();
+    std::size_t badLineCount = 0;
 };
+
+val BadLineObject(std::size_t line, const lists::BadLine& bad) {
+    val badLine = val::object();
+    badLine.set("line", static_cast<double>(line));
+    badLine.set("reason", mindwell::ShownSafely(bad.reason));
+    badLine.set("text", mindwell::ShownSafely(bad.text));
+    return badLine;
+}
 
 ReadWorlds Read(const std::string& listText) {
     lists::TextBytes list(listText);
@@ -107,13 +119,12 @@ ReadWorlds Read(const std::string& listText) {
         if (!entry) break;
         if (auto* world = std::get_if<WorldInputs>(&entry->content)) {
             read.worlds.push_back(std::move(*world));
-        } else {
-            const auto& bad = std::get<lists::BadLine>(entry->content);
-            val badLine = val::object();
-            badLine.set("line", static_cast<double>(entry->line));
-            badLine.set("reason", mindwell::ShownSafely(bad.reason));
-            badLine.set("text", mindwell::ShownSafely(bad.text));
-            read.badLines.call<void>("push", badLine);
+            continue;
+        }
+        read.badLineCount += 1;
+        if (read.badLineCount <= kShownBadLines) {
+            read.badLines.call<void>(
+                "push", BadLineObject(entry->line, std::get<lists::BadLine>(entry->content)));
         }
     }
     return read;
@@ -173,8 +184,9 @@ val RunObject(const WorldInputs& world, const runs::RunLabel& label, const runs:
 //     is each run's header, CR LF and report, the bytes of `mindwell-cli --worlds FILE --seed S`;
 //   tableHeader: the table's header row; Save table is it and each run's tableRow, the bytes of
 //     `mindwell-cli --worlds FILE --seed S --format csv`;
-//   badLines: [{line, reason, text}], the reason and the line's text (empty where the reader kept
-//     none) shown safely;
+//   badLines: [{line, reason, text}] for the first shownBadLines lines that are no world, the
+//     reason and the line's text (empty where the reader kept none) shown safely;
+//   badLineCount: how many lines are no world in all;
 //   link: the worlds as a list link holds them (LinkedWorldsText), to be packed for the address;
 //   overLimit: true when the list holds more than maxWorlds worlds, none of them rolled.
 val Rolled(ReadWorlds read, std::uint64_t seed) {
@@ -196,6 +208,7 @@ val Rolled(ReadWorlds read, std::uint64_t seed) {
     }
     result.set("runs", worldRuns);
     result.set("badLines", read.badLines);
+    result.set("badLineCount", static_cast<double>(read.badLineCount));
     result.set("link", overLimit ? std::string() : LinkedWorldsText(read.worlds));
     result.set("overLimit", overLimit);
     return result;
@@ -249,4 +262,5 @@ EMSCRIPTEN_BINDINGS(mindwell_core) {
         "shownSafely", +[](const std::string& text) { return mindwell::ShownSafely(text); });
     emscripten::constant("maxWorlds", static_cast<double>(mindwell::kMaxWorlds));
     emscripten::constant("maxListBytes", static_cast<double>(mindwell::kMaxListBytes));
+    emscripten::constant("shownBadLines", static_cast<double>(mindwell::kShownBadLines));
 }

@@ -3,7 +3,7 @@
 // The page's second part: a list of worlds, pasted, opened or dropped, rolled with one seed
 // exactly as `mindwell-cli --worlds FILE --seed S` rolls it, shown as an overview and every
 // world's report, saved, printed and linked. The core reads and rolls the list; this only shows.
-import { listFragmentFor } from "./address.js";
+import { MAX_LIST_FRAGMENT_LENGTH, listFragmentFor, listFragmentOpens } from "./address.js";
 import { announce } from "./announce.js";
 import { clearBadLines, showBadLines } from "./bad_lines.js";
 import { freshSeed, loadCore } from "./core.js";
@@ -23,6 +23,7 @@ const saveTable = byId("SaveTable");
 const printOverview = byId("PrintOverview");
 const printAll = byId("PrintAll");
 const copyListLink = byId("CopyListLink");
+const saveList = byId("SaveList");
 const listMessage = byId("ListMessage");
 const listResult = byId("ListResult");
 
@@ -32,8 +33,9 @@ const listResult = byId("ListResult");
 // bad lines' messages call it.
 let opened = null;
 // The roll shown: {list, seed, result, link}, result being the core's, or null while none is;
-// link is null until the new roll's address is made.
+// link is null until the new roll's address is made, and TOO_LONG for a list no link holds.
 let shown = null;
+const TOO_LONG = Symbol("too long to link");
 // Counts the lists shown and cleared, so that the packing of a list no longer shown never
 // takes the address.
 let shows = 0;
@@ -76,25 +78,39 @@ function currentList(core) {
 function setRollButtonsEnabled() {
   for (const button of [repeatAll, saveAll, saveTable, printOverview, printAll]) button.disabled = shown === null;
   copyListLink.disabled = shown?.link == null;
-  showListLink(shown?.link ?? null);
+  showListLink(typeof shown?.link === "string" ? shown.link : null);
+  if (shown?.link !== TOO_LONG) saveList.hidden = true;
 }
 
 // A saved file's name: the list's own (its opened file's, without its extension) and the seed.
-function savedName(extension) {
+function savedName(extension, infix = "") {
   const stem = shown.list.name.replace(/\.[^.]*$/, "") || "list";
-  return `${stem}-seed-${shown.seed}.${extension}`;
+  return `${stem}${infix}-seed-${shown.seed}.${extension}`;
 }
 
 function save(text, extension) {
-  const name = savedName(extension);
-  downloadBytes(new TextEncoder().encode(text), name);
+  saveBytes(new TextEncoder().encode(text), savedName(extension));
+}
+
+function saveBytes(bytes, name) {
+  downloadBytes(bytes, name);
   announce(`Saved as "${name}".`);
+}
+
+// The list itself, as it was opened or typed, named after it and its seed: what the command line
+// rolls again where no link can hold the list.
+function saveListItself() {
+  const { list, seed } = shown;
+  const extension = /\.([^.]*)$/.exec(list.name)?.[1] ?? "txt";
+  const name = savedName(extension, "-list");
+  saveBytes(typeof list.source === "string" ? new TextEncoder().encode(list.source) : list.source, name);
+  say(`Roll it again with: mindwell-cli --worlds ${loadedCore.shownSafely(name)} --seed ${seed}`);
 }
 
 // What a roll's worlds and bad lines come to, as said when it is shown.
 function rollSummary(caption, badLineCount) {
   if (badLineCount === 0) return `${caption}.`;
-  return `${caption}; ${badLineCount === 1 ? "1 line is not a world" : `${badLineCount} lines are not worlds`}.`;
+  return `${caption}; ${badLineCount === 1 ? "1 line is not a world" : `${count(badLineCount)} lines are not worlds`}.`;
 }
 
 // Paints a roll: the overview's rows and the report of every world; gives what it shows, as
@@ -102,8 +118,8 @@ function rollSummary(caption, badLineCount) {
 function paint(core, result, seed, name, fromLink) {
   const caption = showRuns(result.runs, seed, fromLink, core.shownSafely);
   listResult.hidden = result.runs.length === 0;
-  showBadLines(result.badLines, name, core.shownSafely);
-  return rollSummary(caption, result.badLines.length);
+  showBadLines(result.badLines, result.badLineCount, name, core.shownSafely);
+  return rollSummary(caption, result.badLineCount);
 }
 
 // What Save all writes for a roll: the bytes of `mindwell-cli --worlds FILE --seed S`, each
@@ -160,12 +176,21 @@ async function rollAnew(listOf) {
   const showing = shows;
   const fragment = listFragmentFor(await packWorlds(result.link), seed);
   if (showing !== shows) return;
-  history.pushState({ list }, "", fragment);
-  shown.link = location.href;
+  // A list no link holds keeps its own history entry, holding only its seed, for Back.
+  const opens = listFragmentOpens(fragment);
+  history.pushState({ list }, "", opens ? fragment : listFragmentFor("", seed));
+  shown.link = opens ? location.href : TOO_LONG;
   setRollButtonsEnabled();
 }
 
 async function copyLink() {
+  if (shown.link === TOO_LONG) {
+    say(`This list is too long for a link, which holds at most ${count(MAX_LIST_FRAGMENT_LENGTH)} characters: ` +
+      '"Save list" saves it with its seed instead.');
+    saveList.hidden = false;
+    saveList.focus();
+    return;
+  }
   try {
     await navigator.clipboard.writeText(shown.link);
     say("The link to this list and its roll is copied.");
@@ -221,6 +246,10 @@ const DAMAGED = "its packed worlds are cut short or damaged";
 export async function followList(core, { packed, seed }, state) {
   let list = state?.list ?? null;
   const fromLink = list === null;
+  if (fromLink && packed === "") {
+    clearList();
+    return linkRefused("the list was too long for a link, which holds only the seed of its roll");
+  }
   if (fromLink) {
     try {
       list = { source: await unpackWorlds(packed, core.maxListBytes), name: "list", linked: true };
@@ -232,7 +261,7 @@ export async function followList(core, { packed, seed }, state) {
         : DAMAGED);
     }
   }
-  const result = show(core, list, seed, location.href, fromLink);
+  const result = show(core, list, seed, packed === "" ? TOO_LONG : location.href, fromLink);
   if (result === null) return linkRefused(DAMAGED);
   if (result.overLimit) return linkRefused(`it holds ${overLimit(core)}`);
   showList(core, list);
@@ -271,6 +300,7 @@ export function setUpList(onShow) {
   printAll.addEventListener("click", () => printList("reports"));
   setUpOverview(announce);
   copyListLink.addEventListener("click", copyLink);
+  saveList.addEventListener("click", saveListItself);
 }
 
 export function setListPartEnabled(enabled) {

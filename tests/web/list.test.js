@@ -12,7 +12,7 @@ import { after, afterEach, before, describe, test } from "node:test";
 
 import { axeViolations } from "./support/axe.js";
 import { launchBrowser, watchedPage } from "./support/browser.js";
-import { SAMPLES, listFragment, plainList, sectorList } from "./support/lists.js";
+import { SAMPLES, listFragment, plainList, sectorList, unlinkableList } from "./support/lists.js";
 import { servePage } from "./support/server.js";
 import { CLI, PAGE_DIR } from "./support/page_state.js";
 
@@ -325,7 +325,7 @@ test("a bad or cut-short list link gives a clear message and shows no roll", asy
     [`#list=${packed.slice(0, -6)}&seed=7`, damaged],
     [`#list=${packed.slice(0, 5)}&seed=7`, damaged],
     ["#list=!!!&seed=7", damaged],
-    ["#list=&seed=7", damaged],
+    ["#list=&seed=7", "This link shows no list: the list was too long for a link, which holds only the seed of its roll."],
     [listFragment("Name UWP\nKestrel Landing C430698-9\n", "7"), damaged],
     [`#list=${packed}&seed=x`, 'This link shows no list: the seed "x" is not a whole number'],
     [`#list=${packed}`, "This link shows no list: it should hold a packed list and a seed"],
@@ -344,4 +344,43 @@ test("a bad or cut-short list link gives a clear message and shows no roll", asy
   await openAt(page, server.url + good);
   await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
   assert.equal((await shownRoll(page)).rows[0][1], "Kestrel Landing");
+});
+
+test("a list too long for a link is never offered as one: Copy link offers the list with its seed, which mindwell-cli rolls to Save all's bytes", async () => {
+  await openAt(page, server.url);
+  await pasteList(page, unlinkableList(2500));
+  const seed = await rollAll();
+  assert.equal(new URL(page.url()).hash, `#list=&seed=${seed}`);
+  assert.equal(await page.textContent("#ListLink"), "");
+  assert.ok(await page.isHidden("#SaveList"));
+  await page.click("#CopyListLink");
+  assert.match(await page.textContent("#ListMessage"), /^This list is too long for a link, which holds at most 200,000 characters: "Save list"/);
+  assert.ok(await page.evaluate(() => document.activeElement.id === "SaveList"));
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#SaveList")]);
+  assert.equal(download.suggestedFilename(), `list-list-seed-${seed}.txt`);
+  const path = join(scratch, download.suggestedFilename());
+  writeFileSync(path, readFileSync(await download.path()));
+  assert.equal(await page.textContent("#ListMessage"), `Roll it again with: mindwell-cli --worlds list-list-seed-${seed}.txt --seed ${seed}`);
+  const first = await saveAll(page);
+  assert.deepEqual(first, cliList(path, seed).stdout);
+  // Repeat all, then Back: the roll no link holds comes back from its history entry.
+  await rollAll("#RepeatAll");
+  assert.ok(await page.isHidden("#SaveList"));
+  await page.goBack();
+  await page.waitForFunction((wanted) => location.hash === wanted, `#list=&seed=${seed}`);
+  await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
+  assert.deepEqual(await saveAll(page), first);
+});
+
+test("past a hundred bad lines the page lists the first hundred, as mindwell-cli words them, and counts the rest", async () => {
+  const text = `${Array.from({ length: 250 }, (_, at) => `no world here ${at}`).join("\n")}\nKestrel Landing C430698-9\n`;
+  const path = join(scratch, "bad.txt");
+  writeFileSync(path, text);
+  await openAt(page, server.url);
+  await pasteList(page, text);
+  const seed = await rollAll();
+  const { badLines } = await shownRoll(page);
+  assert.deepEqual(badLines, cliList(path, seed).messages.slice(0, 100).map((line) => line.replace("bad.txt", "list")));
+  assert.equal(await page.textContent("#BadLines li:last-child"), "150 more lines are not worlds, not listed here.");
+  await page.waitForFunction(() => document.getElementById("Announce").textContent.endsWith("; 250 lines are not worlds."));
 });
