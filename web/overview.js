@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A rolled list as the page shows it: the overview, one row a world, sortable by any column and
-// filtered by institution kind or attitude band, and each world's report below it in the same
-// order. Only what is shown changes: the roll itself, its saved bytes and its link never do.
+// A rolled list as the page shows it: the overview, one row a world, sortable by any column,
+// filtered by institution kind or attitude band and searched by hex or name, and each world's
+// report below it in the same order, each row leading to its report and back. Only what is shown
+// changes: the roll itself, its saved bytes and its link never do.
 import { fragmentFor } from "./address.js";
 import { listHeadingFor, reportArticle, splitCredits } from "./sheet.js";
 
@@ -16,6 +17,7 @@ const listReports = byId("ListReports");
 const listCredits = byId("ListCredits");
 const kindFilter = byId("KindFilter");
 const attitudeFilter = byId("AttitudeFilter");
+const overviewSearch = byId("OverviewSearch");
 
 const KINDS = ["Commercial", "Educational", "Government", "SecretSociety"];
 const KIND_NAMES = { SecretSociety: "Secret Society" };
@@ -55,9 +57,26 @@ function cell(text, tag = "td") {
   return element;
 }
 
-function rowFor(run) {
+// A link that moves the reader to `target` and its focus there, leaving the address alone: it
+// holds the roll.
+function placeLink(text, target, className) {
+  const link = document.createElement("a");
+  link.href = "#ListReports";
+  link.className = className;
+  link.textContent = text;
+  link.addEventListener("click", (event) => {
+    event.preventDefault();
+    target().scrollIntoView({ block: "start" });
+    target().focus({ preventScroll: true });
+  });
+  return link;
+}
+
+// The row, its world's name leading to `article`.
+function rowFor(run, article) {
   const row = document.createElement("tr");
-  const name = cell(run.name ?? "Unnamed", "th");
+  const name = document.createElement("th");
+  name.append(placeLink(run.name ?? "Unnamed", () => article, "to-report"));
   name.scope = "row";
   row.append(cell(run.hex ?? ""), name, cell(run.uwp ?? ""), cell(run.uapDigit), cell(run.worldView));
   if (run.institutions.length === 0) {
@@ -70,11 +89,15 @@ function rowFor(run) {
   return row;
 }
 
-// uwp is the world's UWP as the list gave it, for its link.
-function articleFor(run, uwp) {
+// uwp is the world's UWP as the list gave it, for its link; `row` is its row, which its report
+// leads back to.
+function articleFor(run, uwp, row) {
   const inputs = uwp === null ? { population: run.population, law: run.law } : { uwp };
   const link = new URL(fragmentFor({ ...inputs, seed: run.seed }), location.href).href;
-  return reportArticle({ heading: listHeadingFor(run), link, text: splitCredits(run.report).text });
+  const article = reportArticle({ heading: listHeadingFor(run), link, text: splitCredits(run.report).text });
+  article.tabIndex = -1;
+  article.querySelector("h3").after(placeLink("Back to the overview", () => row().querySelector("a"), "to-row"));
+  return article;
 }
 
 function sortButton(column, index) {
@@ -92,12 +115,27 @@ function sortButton(column, index) {
   return header;
 }
 
+// Whether the search's text is in the world's hex or name, as shown, in any case.
+function found(run) {
+  const wanted = overviewSearch.value.trim().toLowerCase();
+  return wanted === "" || [run.hex, run.name].some((text) => text?.toLowerCase().includes(wanted));
+}
+
 function kept(entry) {
   const kind = kindFilter.value;
   const band = attitudeFilter.value;
   const institutions = entry.run.institutions;
   const kindKept = kind === "" || (kind === "None" ? institutions.length === 0 : institutions.some((institution) => institution.kind === kind));
-  return kindKept && (band === "" || attitudeBand(entry.run) === Number(band));
+  return kindKept && (band === "" || attitudeBand(entry.run) === Number(band)) && found(entry.run);
+}
+
+// Hides the rows and reports the filters and the search leave out.
+function filter() {
+  for (const entry of shown) {
+    const hidden = !kept(entry);
+    entry.row.hidden = hidden;
+    entry.article.hidden = hidden;
+  }
 }
 
 // Puts rows and reports in the order asked for, hiding those the filters leave out; worlds that
@@ -113,18 +151,14 @@ function arrange() {
     if (sortedBy?.index === index) header.setAttribute("aria-sort", sortedBy.descending ? "descending" : "ascending");
     else header.removeAttribute("aria-sort");
   });
-  for (const entry of entries) {
-    const hidden = !kept(entry);
-    entry.row.hidden = hidden;
-    entry.article.hidden = hidden;
-  }
+  filter();
   overviewRows.replaceChildren(...entries.map((entry) => entry.row));
   listReports.replaceChildren(...entries.map((entry) => entry.article));
 }
 
-// How many worlds the filters keep, as a sentence, or null while none is asked for.
+// How many worlds the filters and the search keep, as a sentence, or null while none is asked for.
 function filteredCount() {
-  if (kindFilter.value === "" && attitudeFilter.value === "") return null;
+  if (kindFilter.value === "" && attitudeFilter.value === "" && overviewSearch.value.trim() === "") return null;
   const count = shown.filter(kept).length;
   return `${count} of ${shown.length} worlds shown`;
 }
@@ -143,7 +177,10 @@ export function showRuns(runs, seed, fromLink, shownSafely) {
   const safely = (text) => (text === null ? null : shownSafely(text));
   shown = runs.map((run, index) => {
     const safe = { ...run, name: safely(run.name), hex: safely(run.hex), uwp: safely(run.uwp) };
-    return { run: safe, index, row: rowFor(safe), article: articleFor(safe, run.uwp) };
+    const entry = { run: safe, index };
+    entry.article = articleFor(safe, run.uwp, () => entry.row);
+    entry.row = rowFor(safe, entry.article);
+    return entry;
   });
   listCredits.textContent = runs.length === 0 ? "" : splitCredits(runs[0].report).credits.trim();
   arrange();
@@ -168,10 +205,15 @@ export function clearRuns() {
 // Builds the overview's header; onFilter is told the sentence filteredCount gives after a change.
 export function setUpOverview(onFilter) {
   overviewHead.replaceChildren(...COLUMNS.map(sortButton));
-  for (const filter of [kindFilter, attitudeFilter]) {
-    filter.addEventListener("change", () => {
-      arrange();
-      onFilter(filteredCount() ?? `All ${worldsText(shown.length)} shown`);
+  const told = () => onFilter(filteredCount() ?? `All ${worldsText(shown.length)} shown`);
+  for (const select of [kindFilter, attitudeFilter]) {
+    select.addEventListener("change", () => {
+      filter();
+      told();
     });
   }
+  overviewSearch.addEventListener("input", () => {
+    filter();
+    told();
+  });
 }

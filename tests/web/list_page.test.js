@@ -266,6 +266,39 @@ test("sorting and filtering the overview move the reports with it, never Save al
   assert.equal(await page.textContent("#ListLink"), link);
 });
 
+test("the search narrows the overview by hex or name as one types; on a phone a row leads to its report and back", async () => {
+  const page = await openPage({ viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true });
+  await rolled(page, worlds(40));
+  const rows = () => page.evaluate(() => [...document.querySelectorAll("#OverviewRows tr:not([hidden])")]
+    .map((row) => [row.cells[0].textContent, row.cells[1].textContent]));
+  const reports = () => page.evaluate(() => [...document.querySelectorAll("#ListReports article:not([hidden]) h3")].map((heading) => heading.textContent));
+  const all = await rows();
+  const [hex, name] = all[7];
+  const part = name.slice(1, 4).toUpperCase();
+  await page.fill("#OverviewSearch", part);
+  const found = await rows();
+  assert.deepEqual(found, all.filter((row) => row.some((text) => text.toLowerCase().includes(part.toLowerCase()))));
+  assert.ok(found.length < all.length, part);
+  assert.deepEqual((await reports()).map((heading) => heading.split(" (")[0]), found.map((row) => row[1]));
+  await announced(page, `${found.length} of 40 worlds shown`);
+  await page.fill("#OverviewSearch", hex);
+  assert.deepEqual(await rows(), [[hex, name]]);
+  await page.fill("#OverviewSearch", "");
+  await announced(page, "All 40 worlds shown");
+
+  const inView = (selector) => page.evaluate((wanted) => {
+    const { top, bottom } = document.activeElement.getBoundingClientRect();
+    return document.activeElement.matches(wanted) && top >= -1 && bottom <= innerHeight + 1;
+  }, selector);
+  const [, farName] = all[30];
+  await page.click("#OverviewRows tr:nth-child(31) th a");
+  assert.ok(await inView("#ListReports article"));
+  assert.ok((await page.evaluate(() => document.activeElement.querySelector("h3").textContent)).startsWith(farName));
+  await page.click("#ListReports article:nth-child(31) .to-row");
+  assert.ok(await inView("#OverviewRows tr:nth-child(31) th a"));
+  assert.ok(new URL(page.url()).hash.startsWith("#list="));
+});
+
 test("what a screen reader hears: Roll all, Repeat all, Save all and a failed link; axe finds nothing in either scheme", async () => {
   for (const colorScheme of ["light", "dark"]) {
     const page = await openPage({ colorScheme });
