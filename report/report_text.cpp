@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "uid_fields.h"
+
 namespace mindwell {
 namespace {
 
@@ -14,11 +16,6 @@ namespace {
 constexpr std::array<std::string_view, 4> kInstitutionHeadings{
     "COMMERCIAL INSTITUTION\r\n\r\n", "EDUCATIONAL INSTITUTION\r\n\r\n",
     "GOVERNMENT INSTITUTION\r\n\r\n", "SECRET SOCIETY\r\n\r\n"};
-
-constexpr std::array<std::string_view, 5> kDepartmentLabels{
-    "Telepathy Department Quality (TP): ", "Clairvoyance Department Quality (CL): ",
-    "Awareness Department Quality (AW): ", "Telekinesis Department Quality (TK): ",
-    "Teleportation Department Quality (TL): "};
 
 constexpr std::string_view kCredits =
     "Created using 'Mindwell (V1)'\r\n\r\n"
@@ -54,32 +51,32 @@ void AppendUid(std::string& out, const InstituteRecord& record) {
     }
 }
 
+// A value's line starts with its field's label: "Amenities Rating (AM): ".
+void AppendLabel(std::string& out, std::size_t field) {
+    out.append(kUidFields[field].name).append(" (").append(kUidFields[field].code).append("): ");
+}
+
 void AppendInstitute(std::string& out, InstitutionKind kind, const InstituteRecord& record) {
     out += kInstitutionHeadings[static_cast<std::size_t>(kind)];
     out += "UID: ";
     AppendUid(out, record);
     out += "\r\n\r\n";
-    out += "Student Population Digit (SP): ";
+    AppendLabel(out, 0);
     AppendNumber(out, record.SP);
     out.append(", ").append(record.SPText).append("\r\n");
-    out.append("Student to Instructor Rating (IR): ")
-        .append(record.IRDigit)
-        .append(", ")
-        .append(record.IRText)
-        .append("\r\n");
-    out.append("Amenities Rating (AM): ")
-        .append(record.AMDigit)
-        .append(", ")
-        .append(record.AMText)
-        .append("\r\n");
-    out += "Overall Quality of Institution (QI): ";
+    AppendLabel(out, 1);
+    out.append(record.IRDigit).append(", ").append(record.IRText).append("\r\n");
+    AppendLabel(out, 2);
+    out.append(record.AMDigit).append(", ").append(record.AMText).append("\r\n");
+    AppendLabel(out, 3);
     AppendNumber(out, record.QI);
-    out += "\r\nNumber of Departments Within the Institute (ND): ";
+    out += "\r\n";
+    AppendLabel(out, 4);
     AppendNumber(out, record.ND);
     out += "\r\n";
     for (const Department department : kAllDepartments) {
         if (record.HasDept[department] == 1) {
-            out += kDepartmentLabels[static_cast<std::size_t>(department)];
+            AppendLabel(out, kFirstDepartmentField + static_cast<std::size_t>(department));
             AppendNumber(out, record.DeptQuality[department]);
             out += "\r\n";
         }

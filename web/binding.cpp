@@ -24,6 +24,7 @@
 #include "report_text.h"
 #include "runs_writer.h"
 #include "text_output.h"
+#include "uid_fields.h"
 #include "world_line.h"
 #include "world_list_parser.h"
 #include "world_profile.h"
@@ -231,6 +232,19 @@ val RollLinkedList(const std::string& linkText, const std::string& seedText) {
     return Rolled(ReadWorlds{std::move(*worlds)}, *seed);
 }
 
+// The key to a UID: [{code, name}] for each of its ten values, in its order, as the report words
+// them.
+val UidKey() {
+    val key = val::array();
+    for (const UidField& field : kUidFields) {
+        val entry = val::object();
+        entry.set("code", std::string(field.code));
+        entry.set("name", std::string(field.name));
+        key.call<void>("push", entry);
+    }
+    return key;
+}
+
 // An opened file's text for the list box: its lines as the reader takes them (the byte-order
 // mark read there alone), each ended by LF.
 std::string ListText(const std::string& bytes) {
@@ -256,6 +270,7 @@ EMSCRIPTEN_BINDINGS(mindwell_core) {
     emscripten::function("rollList", &mindwell::RollList);
     emscripten::function("rollLinkedList", &mindwell::RollLinkedList);
     emscripten::function("listText", &mindwell::ListText);
+    emscripten::function("uidKey", &mindwell::UidKey);
     // Text from outside (a world's name, a value in the page's address) as the page shows it, as
     // the window and the command line show it.
     emscripten::function(

@@ -8,9 +8,9 @@ import { announce } from "./announce.js";
 import { clearBadLines, showBadLines } from "./bad_lines.js";
 import { freshSeed, loadCore } from "./core.js";
 import { UnpackError, packWorlds, unpackWorlds } from "./list_link.js";
-import { clearRuns, setUpOverview, showListLink, showRuns } from "./overview.js";
+import { headSheets, prepareListSheets, printList, showUidKey } from "./list_sheet.js";
+import { arrangement, clearRuns, setUpOverview, showListLink, showRuns } from "./overview.js";
 import { downloadBytes } from "./report_file.js";
-import { printList } from "./sheet.js";
 
 const byId = (id) => document.getElementById(id);
 const listText = byId("ListText");
@@ -134,6 +134,15 @@ export function savedTable({ tableHeader, runs }) {
   return tableHeader + runs.map(({ tableRow }) => tableRow).join("");
 }
 
+// What the sheets say of the roll shown and the overview's arrangement of it.
+function sheetsAbout() {
+  const { list, seed, link } = shown;
+  return {
+    name: loadedCore.shownSafely(list.name), seed, link, fromFile: list.source instanceof Uint8Array && !list.linked,
+    arrangement: arrangement(),
+  };
+}
+
 const overLimit = (core) => `more than ${count(core.maxWorlds)} worlds, more than the page rolls at once`;
 
 // Shows the roll of this list and seed, whose address is `link` (null while it is being made),
@@ -149,7 +158,10 @@ function show(core, list, seed, link, fromLink = false) {
   announce(paint(core, result, seed, list.name, fromLink));
   shown = result.runs.length === 0 ? null : { list, seed, result, link };
   setRollButtonsEnabled();
-  if (shown !== null) whenShown();
+  if (shown !== null) {
+    prepareListSheets();
+    whenShown();
+  }
   return result;
 }
 
@@ -273,7 +285,10 @@ export async function followList(core, { packed, seed }, state) {
 // Wires the list's controls; onShow is called whenever a roll is shown.
 export function setUpList(onShow) {
   whenShown = onShow;
-  loadCore().then((core) => { loadedCore = core; }, () => {});
+  loadCore().then((core) => {
+    loadedCore = core;
+    showUidKey(core.uidKey());
+  }, () => {});
   listText.addEventListener("input", () => { opened = null; });
   // Text over the limit is refused before it reaches the box, whose layout of a large text
   // would hold the page for seconds.
@@ -296,8 +311,12 @@ export function setUpList(onShow) {
   repeatAll.addEventListener("click", () => rollAnew(() => shown.list));
   saveAll.addEventListener("click", () => save(savedText(shown.result), "txt"));
   saveTable.addEventListener("click", () => save(savedTable(shown.result), "csv"));
-  printOverview.addEventListener("click", () => printList("overview"));
-  printAll.addEventListener("click", () => printList("reports"));
+  printOverview.addEventListener("click", () => printList("overview", sheetsAbout()));
+  printAll.addEventListener("click", () => printList("reports", sheetsAbout()));
+  // The browser's own menu prints every report, headed as Print all heads them.
+  window.addEventListener("beforeprint", () => {
+    if (shown !== null && document.body.dataset.print === undefined) headSheets(sheetsAbout());
+  });
   setUpOverview(announce);
   copyListLink.addEventListener("click", copyLink);
   saveList.addEventListener("click", saveListItself);

@@ -80,8 +80,10 @@ function rowFor(run, article) {
   name.scope = "row";
   row.append(cell(run.hex ?? ""), name, cell(run.uwp ?? ""), cell(run.uapDigit), cell(run.worldView));
   if (run.institutions.length === 0) {
+    // Across every kind's column, under none of their headings.
     const none = cell("None");
     none.colSpan = KINDS.length;
+    none.className = "no-institution";
     row.append(none);
   } else {
     for (const kind of KINDS) row.append(cell(uidOf(run, kind)));
@@ -154,6 +156,17 @@ function arrange() {
   filter();
   overviewRows.replaceChildren(...entries.map((entry) => entry.row));
   listReports.replaceChildren(...entries.map((entry) => entry.article));
+}
+
+// What the overview shows of the roll: {count, total, filters, order}, filters being the words of
+// each filter and the search in force, order the column sorted by (null for the list's order).
+export function arrangement() {
+  const filters = [kindFilter, attitudeFilter].filter((select) => select.value !== "")
+    .map((select) => select.selectedOptions[0].textContent);
+  const wanted = overviewSearch.value.trim();
+  if (wanted !== "") filters.push(`hex or name with "${wanted}"`);
+  const order = sortedBy === null ? null : `${COLUMNS[sortedBy.index].label}${sortedBy.descending ? ", descending" : ""}`;
+  return { count: shown.filter(kept).length, total: shown.length, filters, order };
 }
 
 // How many worlds the filters and the search keep, as a sentence, or null while none is asked for.

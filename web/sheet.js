@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A report as it stands on the sheet for the table (and in the list on screen): headed by what
-// it is for, with the link that brings it back; and which of a list's two sheets is printed.
+// it is for, with the link that brings it back.
 // Every outside text goes in as text, never as HTML.
 
 // What a report is for: "Kestrel Landing (0101), UWP C430698-9 (population 6, law 8), seed 5",
@@ -22,15 +22,6 @@ export function listHeadingFor({ name, hex, uwp, population, law, run }) {
   const profile = uwp === null ? `population ${population}, law ${law}` : `UWP ${uwp}`;
   return `${place === "" ? "" : `${place}, `}${profile}, run ${run}`;
 }
-
-// Prints the list as the overview alone ("overview") or as every report ("reports"); printing
-// from the browser's own menu prints every report.
-export function printList(sheet) {
-  document.body.dataset.print = sheet;
-  window.print();
-}
-
-window.addEventListener("afterprint", () => { delete document.body.dataset.print; });
 
 // The report's article: heading, link and text (a list's reports without their shared credits,
 // which the list shows once).

@@ -77,9 +77,11 @@ test("rollList gives the bytes mindwell-cli writes for every layout and seed", a
       assert.deepEqual(shown, json.out.split("\n").filter((line) => line !== "").map(shownOfJson), `${file}, seed ${seed}, JSON`);
       const reported = rolled.result.badLines.map(({ line, reason }) => `${path}:${line}: ${reason}\n`);
       assert.equal(reported.join(""), text.err, `${file}: the bad lines`);
+      assert.equal(rolled.result.badLineCount, rolled.result.badLines.length, `${file}: the bad lines counted`);
 
       const linked = await rolledList("rollLinkedList", rolled.result.link, seed);
-      assert.deepEqual({ ...linked, result: { ...linked.result, badLines: [] } }, { ...rolled, result: { ...rolled.result, badLines: [] } },
+      const withoutBadLines = (roll) => ({ ...roll, result: { ...roll.result, badLines: [], badLineCount: 0 } });
+      assert.deepEqual(withoutBadLines(linked), withoutBadLines(rolled),
         `${file}, seed ${seed}, from its link`);
     }
   }

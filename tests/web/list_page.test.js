@@ -112,6 +112,34 @@ function assertWhole(sheets, shown, what) {
   }
 }
 
+// The key to the UID as the sheets print it, once.
+const UID_KEY = squeezed("UID: SP Student Population Digit / IR Student to Instructor Rating / AM Amenities Rating / " +
+  "QI Overall Quality of Institution / ND Number of Departments Within the Institute / TP Telepathy Department Quality / " +
+  "CL Clairvoyance Department Quality / AW Awareness Department Quality / TK Telekinesis Department Quality / " +
+  "TL Teleportation Department Quality.");
+
+// Every page titled at its head and numbered at its foot, "page 3 of 10".
+function assertPagesTitled(sheets, title, what) {
+  sheets.forEach((sheet, index) => {
+    assert.ok(sheet.startsWith(squeezed(title)), `${what}, page ${index + 1}: ${sheet.slice(0, 100)}`);
+    assert.ok(sheet.endsWith(`page${index + 1}of${sheets.length}`), `${what}, page ${index + 1}: ${sheet.slice(-100)}`);
+  });
+}
+
+// What the QR code on a sheet's first page reads as.
+function qrCodeText(file) {
+  execFileSync("pdftoppm", ["-r", "150", "-f", "1", "-l", "1", "-png", join(scratch, file), join(scratch, "qr")]);
+  return execFileSync("zbarimg", ["--raw", "-q", join(scratch, "qr-1.png")], { stdio: ["ignore", "pipe", "ignore"] }).toString("utf8").trim();
+}
+
+// Where the overview's "None" cells and its Government heading stand on the first page.
+function wordsAt(file) {
+  const words = [...execFileSync("pdftotext", ["-bbox", "-f", "1", "-l", "1", join(scratch, file), "-"]).toString("utf8")
+    .matchAll(/<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)<\/word>/g)]
+    .map(([, xMin, xMax, text]) => ({ xMin: Number(xMin), xMax: Number(xMax), text }));
+  return { none: words.filter(({ text }) => text === "None"), government: words.find(({ text }) => text === "Government") };
+}
+
 describe("the sheets for the table", () => {
   test("12 worlds: the overview on one page, every report whole, the list's link and credits once, dark as light", async () => {
     const page = await openPage();
@@ -121,15 +149,23 @@ describe("the sheets for the table", () => {
     const rows = await overviewLines(page);
     const overview = await printed(page, "#PrintOverview", "A4", "overview-12.pdf");
     assert.equal(overview.length, 1);
-    assert.ok(overview[0].startsWith(squeezed(`12 worlds, rolled with seed ${seed}${link}HexNameUWPUAPWorld view`)));
+    assert.ok(overview[0].startsWith(squeezed(`list: 12 worlds; seed ${seed}`)), overview[0].slice(0, 200));
+    assert.ok(overview[0].includes(squeezed(`${link}${UID_KEY}HexNameUWPUAPWorld view`)), overview[0].slice(0, 900));
+    assert.ok(overview[0].endsWith("page1of1"));
     for (const row of rows) assert.equal(overview[0].split(row).length, 2, row);
     assert.ok(!overview[0].includes("PSIONICINSTITUTESPROFILE"));
+    assert.equal(qrCodeText("overview-12.pdf"), link);
+    // A world with no institution says so across the kinds' columns, under none of their headings.
+    const { none, government } = wordsAt("overview-12.pdf");
+    assert.ok(none.length > 0);
+    for (const word of none) assert.ok(Math.abs((word.xMin + word.xMax) / 2 - government.xMin) < 12, JSON.stringify({ word, government }));
     for (const format of ["A4", "Letter"]) {
       const sheets = await printed(page, "#PrintAll", format, `all-12-${format}.pdf`);
       assertWhole(sheets, shown, format);
       const all = sheets.across.join("");
-      assert.ok(all.startsWith(squeezed(`12 worlds, rolled with seed ${seed}${link}`)), format);
+      assert.ok(all.startsWith(squeezed(`list: 12 worlds; seed ${seed}list: 12 worlds; seed ${seed}${link}${UID_KEY}`)), format);
       assert.equal(all.split(squeezed(link)).length, 2, format);
+      assertPagesTitled(sheets.across, `list: 12 worlds; seed ${seed}`, format);
       assert.equal(all.split("Createdusing").length, 2, format);
       const credits = squeezed(await page.textContent("#ListCredits"));
       assert.equal(sheets.across.filter((sheet) => sheet.includes(credits)).length, 1, `${format}: the credits together`);
@@ -151,8 +187,13 @@ describe("the sheets for the table", () => {
     const shown = await shownWorlds(page);
     assert.equal(shown.length, 500);
     const rows = await overviewLines(page);
+    const seed = new URL(page.url()).hash.match(/seed=(\d+)$/)[1];
     const overview = await printed(page, "#PrintOverview", "A4", "overview-500.pdf");
     assert.ok(overview.length <= 12, `${overview.length} pages`);
+    assertPagesTitled(overview, `list: 500 worlds; seed ${seed}`, "overview");
+    // A link of thousands of characters is no way back on paper: the command line is.
+    assert.ok(!overview[0].includes("#list="));
+    assert.ok(overview[0].includes(squeezed(`Roll it again: save the list as a file, then mindwell-cli --worlds FILE --seed ${seed}${UID_KEY}`)));
     overview.forEach((sheet, index) => assert.ok(sheet.includes("HexNameUWPUAPWorldviewCommercialEducationalGovernmentSecretSociety"), `page ${index + 1}: ${sheet.slice(0, 300)}`));
     const lines = overview.join("");
     for (const row of rows) assert.equal(lines.split(row).length, 2, row);
@@ -162,6 +203,7 @@ describe("the sheets for the table", () => {
     const sheets = await printed(page, "#PrintAll", "A4", "all-500.pdf");
     assert.ok(sheets.length <= 160, `${sheets.length} pages`);
     assertWhole(sheets, shown, "A4");
+    assertPagesTitled(sheets.across, `list: 500 worlds; seed ${seed}`, "reports");
   });
 });
 
@@ -260,6 +302,13 @@ test("sorting and filtering the overview move the reports with it, never Save al
   assert.ok(filtered.every(({ uap, secret }) => uap >= 7 && secret));
   const shown = await order();
   assert.deepEqual(shown.reports, shown.rows);
+  // The sheet says what it shows of the list, and the command that rolls the list's file again.
+  const sheet = await printed(page, "#PrintOverview", "A4", "overview-filtered.pdf");
+  const title = `drennic.sec: ${shown.rows.length} of 40 worlds (Secret Society; Psioniphilic (UAP 7 and above)), by UAP; seed ${seed}`;
+  assert.ok(sheet[0].startsWith(squeezed(`${title}${title}Roll it again: mindwell-cli --worlds drennic.sec --seed ${seed}`)), sheet[0].slice(0, 300));
+  const lines = await page.evaluate(() => [...document.querySelectorAll("#OverviewRows tr")]
+    .map((row) => ({ hidden: row.hidden, text: row.innerText.replace(/\s+/g, "") })));
+  for (const { hidden, text } of lines) assert.equal(sheet.join("").includes(text), !hidden, text);
   assert.deepEqual((await saved(page, "#SaveAll")).bytes, before.bytes);
   assert.deepEqual((await saved(page, "#SaveTable")).bytes, table.bytes);
   assert.equal(page.url(), link);
