@@ -97,6 +97,14 @@ constexpr std::string_view KindName(InstitutionKind kind) {
     return kNames[static_cast<std::size_t>(kind)];
 }
 
+// "Commercial", "Educational", "Government", "Secret Society": a kind as tables and sheets title
+// it.
+constexpr std::string_view KindTitle(InstitutionKind kind) {
+    constexpr std::array<std::string_view, 4> kTitles{"Commercial", "Educational", "Government",
+                                                      "Secret Society"};
+    return kTitles[static_cast<std::size_t>(kind)];
+}
+
 // "TP", "CL", "AW", "TK", "TL".
 constexpr std::string_view DepartmentCode(Department department) {
     constexpr std::array<std::string_view, 5> kCodes{"TP", "CL", "AW", "TK", "TL"};

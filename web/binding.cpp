@@ -131,13 +131,43 @@ ReadWorlds Read(const std::string& listText) {
     return read;
 }
 
+// One value of an institute as its card shows it: {code, value, text}, text empty where the
+// report gives the value alone.
+val InstituteValue(std::size_t field, const std::string& value, const std::string& text = {}) {
+    val entry = val::object();
+    entry.set("code", std::string(kUidFields[field].code));
+    entry.set("value", value);
+    entry.set("text", text);
+    return entry;
+}
+
+// Every value the report gives of an institute, in its order: SP, IR and AM with their texts, QI,
+// ND, and the quality of each department it has.
+val InstituteValues(const InstituteRecord& record) {
+    val values = val::array();
+    values.call<void>("push", InstituteValue(0, std::to_string(record.SP), record.SPText));
+    values.call<void>("push", InstituteValue(1, record.IRDigit, record.IRText));
+    values.call<void>("push", InstituteValue(2, record.AMDigit, record.AMText));
+    values.call<void>("push", InstituteValue(3, std::to_string(record.QI)));
+    values.call<void>("push", InstituteValue(4, std::to_string(record.ND)));
+    for (const Department department : kAllDepartments) {
+        if (record.HasDept[department] != 1) continue;
+        values.call<void>(
+            "push", InstituteValue(kFirstDepartmentField + static_cast<std::size_t>(department),
+                                   std::to_string(record.DeptQuality[department])));
+    }
+    return values;
+}
+
 val Institutions(const WorldProfile& profile) {
     val institutions = val::array();
     for (const InstitutionKind kind : kAllKinds) {
         if (profile.Present[kind] != 1) continue;
         val institution = val::object();
         institution.set("kind", std::string(KindName(kind)));
+        institution.set("title", std::string(KindTitle(kind)));
         institution.set("uid", UidText(profile.Record[kind]));
+        institution.set("values", InstituteValues(profile.Record[kind]));
         institutions.call<void>("push", institution);
     }
     return institutions;
@@ -181,8 +211,9 @@ val RunObject(const WorldInputs& world, const runs::RunLabel& label, const runs:
 //   runs: each world's run in the list's order, {name, hex, uwp (each null where the list gives
 //     none), population, law, seed (decimal digits), run, header (the text format's header line,
 //     without its line end), report (CR LF line ends), uapDigit, worldView, institutions:
-//     [{kind, uid}] for the kinds present, tableRow (its row of the table, CR LF ended)}; Save all
-//     is each run's header, CR LF and report, the bytes of `mindwell-cli --worlds FILE --seed S`;
+//     [{kind, title, uid, values: [{code, value, text}]}] for the kinds present, tableRow (its row
+//     of the table, CR LF ended)}; Save all is each run's header, CR LF and report, the bytes of
+//     `mindwell-cli --worlds FILE --seed S`;
 //   tableHeader: the table's header row; Save table is it and each run's tableRow, the bytes of
 //     `mindwell-cli --worlds FILE --seed S --format csv`;
 //   badLines: [{line, reason, text}] for the first shownBadLines lines that are no world, the

@@ -9,7 +9,7 @@ import { clearBadLines, showBadLines } from "./bad_lines.js";
 import { freshSeed, loadCore } from "./core.js";
 import { UnpackError, packWorlds, unpackWorlds } from "./list_link.js";
 import { headSheets, prepareListSheets, printList, showUidKey } from "./list_sheet.js";
-import { arrangement, clearRuns, setUpOverview, showListLink, showRuns } from "./overview.js";
+import { arrangement, clearRuns, runsShown, setUpOverview, showListLink, showRuns } from "./overview.js";
 import { downloadBytes } from "./report_file.js";
 
 const byId = (id) => document.getElementById(id);
@@ -311,11 +311,11 @@ export function setUpList(onShow) {
   repeatAll.addEventListener("click", () => rollAnew(() => shown.list));
   saveAll.addEventListener("click", () => save(savedText(shown.result), "txt"));
   saveTable.addEventListener("click", () => save(savedTable(shown.result), "csv"));
-  printOverview.addEventListener("click", () => printList("overview", sheetsAbout()));
-  printAll.addEventListener("click", () => printList("reports", sheetsAbout()));
-  // The browser's own menu prints every report, headed as Print all heads them.
+  printOverview.addEventListener("click", () => printList("overview", sheetsAbout(), []));
+  printAll.addEventListener("click", () => printList("reports", sheetsAbout(), runsShown()));
+  // The browser's own menu prints every world's card, as Print all does.
   window.addEventListener("beforeprint", () => {
-    if (shown !== null && document.body.dataset.print === undefined) headSheets(sheetsAbout());
+    if (shown !== null && document.body.dataset.print === undefined) headSheets("reports", sheetsAbout(), runsShown());
   });
   setUpOverview(announce);
   copyListLink.addEventListener("click", copyLink);

@@ -5,6 +5,7 @@
 // short link with its QR code, or the command line that rolls a longer list again), every page
 // titled and numbered, and the key to the UID once.
 import { loadQrCodes, qrCodeOf } from "./qr_code.js";
+import { listHeadingFor } from "./sheet.js";
 
 const byId = (id) => document.getElementById(id);
 const sheetTitle = byId("SheetTitle");
@@ -12,6 +13,7 @@ const sheetLink = byId("ListLink");
 const sheetQrCode = byId("SheetQrCode");
 const sheetCommand = byId("SheetCommand");
 const uidKey = byId("UidKey");
+const listCards = byId("ListCards");
 
 // The longest link printed in full: a few lines, which a QR code still holds for a phone's camera.
 const SHORT_LINK = 600;
@@ -73,20 +75,47 @@ function showWayBack({ name, seed, link, fromFile }) {
     : `Roll it again: save the list as a file, then mindwell-cli --worlds FILE --seed ${seed}`;
 }
 
-// Prints the list as the overview alone ("overview") or as every report ("reports"), headed as
-// `about` says: {name, seed, link, fromFile, arrangement: {count, total, filters, order}}.
-export function printList(sheet, about) {
-  headSheets(about);
+function element(tag, className, ...children) {
+  const made = document.createElement(tag);
+  made.className = className;
+  made.append(...children);
+  return made;
+}
+
+// A world's card for the table: its heading (kept whole from its UWP to its run), its attitude,
+// and each institution's UID and every value the report gives of it, each code's words in the key.
+function cardFor(run) {
+  const heading = listHeadingFor(run);
+  const unbroken = heading.lastIndexOf(run.uwp === null ? "population" : "UWP");
+  const title = element("h3", "", heading.slice(0, unbroken), element("span", "unbroken", heading.slice(unbroken)));
+  const attitude = element("p", "", `UAP ${run.uapDigit}: ${run.worldView}`);
+  const institutions = run.institutions.length === 0
+    ? [element("p", "", "No institutes.")]
+    : run.institutions.map(({ title: kind, uid, values }) => element("p", "card-institution",
+      element("b", "", `${kind} ${uid}`), " ",
+      values.map(({ code, value, text }) => (text === "" ? `${code} ${value}` : `${code} ${value}, ${text}`)).join(" · ")));
+  return element("article", "card", title, attitude, ...institutions);
+}
+
+// Prints the list as the overview alone ("overview") or as every world's card ("reports"),
+// headed as `about` says: {name, seed, link, fromFile, arrangement: {count, total, filters,
+// order}}; `runs` are the worlds the overview shows, in its order.
+export function printList(sheet, about, runs) {
+  headSheets(sheet, about, runs);
   document.body.dataset.print = sheet;
   window.print();
 }
 
-// Heads the sheets, for a print from the buttons or the browser's menu.
-export function headSheets(about) {
+// Heads the sheets and lays out the cards, for a print from the buttons or the browser's menu.
+export function headSheets(sheet, about, runs) {
   const title = titleOf(about);
   sheetTitle.textContent = title;
   setRunningTitle(title);
   showWayBack(about);
+  listCards.replaceChildren(...(sheet === "reports" ? runs.map(cardFor) : []));
 }
 
-window.addEventListener("afterprint", () => { delete document.body.dataset.print; });
+window.addEventListener("afterprint", () => {
+  delete document.body.dataset.print;
+  listCards.replaceChildren();
+});

@@ -50,6 +50,8 @@ const COLUMNS = [
 // What is shown: the runs in the list's order with their row and report, and how they are sorted.
 let shown = [];
 let sortedBy = null;
+// Each row's entry in `shown`.
+const entryOf = new WeakMap();
 
 function cell(text, tag = "td") {
   const element = document.createElement(tag);
@@ -158,6 +160,11 @@ function arrange() {
   listReports.replaceChildren(...entries.map((entry) => entry.article));
 }
 
+// The runs the overview shows, in its order, each with its list texts shown safely.
+export function runsShown() {
+  return [...overviewRows.rows].map((row) => entryOf.get(row)).filter((entry) => !entry.row.hidden).map((entry) => entry.run);
+}
+
 // What the overview shows of the roll: {count, total, filters, order}, filters being the words of
 // each filter and the search in force, order the column sorted by (null for the list's order).
 export function arrangement() {
@@ -193,6 +200,7 @@ export function showRuns(runs, seed, fromLink, shownSafely) {
     const entry = { run: safe, index };
     entry.article = articleFor(safe, run.uwp, () => entry.row);
     entry.row = rowFor(safe, entry.article);
+    entryOf.set(entry.row, entry);
     return entry;
   });
   listCredits.textContent = runs.length === 0 ? "" : splitCredits(runs[0].report).credits.trim();

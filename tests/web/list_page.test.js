@@ -12,7 +12,7 @@ import { after, afterEach, before, describe, test } from "node:test";
 
 import { axeViolations } from "./support/axe.js";
 import { launchBrowser, watchedPage } from "./support/browser.js";
-import { sectorList } from "./support/lists.js";
+import { listFragment, sectorList } from "./support/lists.js";
 import { servePage } from "./support/server.js";
 import { CLI, PAGE_DIR } from "./support/page_state.js";
 
@@ -91,26 +91,48 @@ async function printed(page, button, format, file) {
 
 const squeezed = (text) => text.replace(/\s+/g, "");
 
-// The world, its run and its report as the list shows them, in the list's order.
-function shownWorlds(page) {
-  return page.evaluate(() => [...document.querySelectorAll("#ListReports article")].map((article) => ({
-    heading: article.querySelector("h3").textContent,
-    body: article.querySelector("pre").textContent,
-  })));
+// The heading of each world's report as the list shows them, in the list's order.
+function shownHeadings(page) {
+  return page.evaluate(() => [...document.querySelectorAll("#ListReports article h3")].map((heading) => heading.textContent));
+}
+
+// What a world's card holds, every value of its report: its heading, its attitude, and each
+// institution's kind, UID and values ("SP 0, 0 to 9 students. · IR 4, ..."), read from the
+// JSON line mindwell-cli writes for it.
+function cardText(heading, line) {
+  const run = JSON.parse(line);
+  const sections = run.report.split(/\r\n\r\n(?=[A-Z ]+ INSTITUTION\r\n|SECRET SOCIETY\r\n)/).slice(1);
+  const institutions = run.institutions.map(({ kind, uid }, at) => {
+    const values = [...sections[at].matchAll(/\((\w\w)\): ([^,\r]+)(?:, ([^\r]*))?(?=\r|$)/gm)]
+      .map(([, code, value, text]) => (text === undefined ? `${code} ${value}` : `${code} ${value}, ${text}`));
+    return `${kind === "SecretSociety" ? "Secret Society" : kind} ${uid} ${values.join(" · ")}`;
+  });
+  return squeezed(`${heading}UAP ${run.uap_digit}: ${run.world_view}${institutions.join("") || "No institutes."}`);
+}
+
+// Every world's card on exactly one page, whole, each holding every value its report gives.
+// pdftotext joins a word broken after a hyphen ("Medium-" "Sized") without it: hyphens are left
+// out on both sides.
+function assertCards(sheets, headings, jsonLines, what) {
+  assert.equal(headings.length, jsonLines.length);
+  const pages = sheets.map((sheet) => sheet.replaceAll("-", ""));
+  headings.forEach((heading, at) => {
+    const card = cardText(heading, jsonLines[at]).replaceAll("-", "");
+    assert.equal(pages.filter((sheet) => sheet.includes(card)).length, 1, `${what}: ${card}`);
+  });
+}
+
+// The JSON lines mindwell-cli writes for this list and seed.
+function jsonLinesOf(text, seed) {
+  const path = join(scratch, "list.txt");
+  writeFileSync(path, text);
+  return execFileSync(CLI, ["--worlds", path, "--seed", seed, "--format", "json"], { maxBuffer: 1 << 28 }).toString("utf8").split("\n").filter((line) => line !== "");
 }
 
 function overviewLines(page) {
   return page.evaluate(() => [...document.querySelectorAll("#OverviewRows tr")].map((row) => row.innerText.replace(/\s+/g, "")));
 }
 
-// Every report on exactly one page, whole: its heading and its text together.
-function assertWhole(sheets, shown, what) {
-  for (const { heading, body } of shown) {
-    const whole = squeezed(`${heading}${body}`);
-    assert.equal(sheets.filter((sheet) => sheet.includes(whole)).length, 1, `${what}: ${heading}`);
-    assert.equal(sheets.join("").split(squeezed(heading)).length, 2, `${what}: ${heading} once`);
-  }
-}
 
 // The key to the UID as the sheets print it, once.
 const UID_KEY = squeezed("UID: SP Student Population Digit / IR Student to Instructor Rating / AM Amenities Rating / " +
@@ -141,10 +163,15 @@ function wordsAt(file) {
 }
 
 describe("the sheets for the table", () => {
-  test("12 worlds: the overview on one page, every report whole, the list's link and credits once, dark as light", async () => {
-    const page = await openPage();
-    const seed = await rolled(page, worlds(12));
-    const shown = await shownWorlds(page);
+  test("12 worlds: the overview on one page with the link and its QR code, every card whole, the key and credits once, dark as light", async () => {
+    // From a link with a seed that leaves five of the twelve worlds with no institution.
+    const seed = "13";
+    const linked = worlds(12).split("\n").slice(2, -1)
+      .map((line) => [line.slice(0, 4), line.slice(5, 25).trim(), line.slice(26, 35)].join("\t"));
+    const page = await openPage({}, server.url + listFragment(`Hex\tName\tUWP\n${linked.join("\n")}\n`, seed));
+    await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
+    const headings = await shownHeadings(page);
+    const json = jsonLinesOf(worlds(12), seed);
     const link = await page.textContent("#ListLink");
     const rows = await overviewLines(page);
     const overview = await printed(page, "#PrintOverview", "A4", "overview-12.pdf");
@@ -157,11 +184,12 @@ describe("the sheets for the table", () => {
     assert.equal(qrCodeText("overview-12.pdf"), link);
     // A world with no institution says so across the kinds' columns, under none of their headings.
     const { none, government } = wordsAt("overview-12.pdf");
-    assert.ok(none.length > 0);
+    assert.equal(none.length, 5);
     for (const word of none) assert.ok(Math.abs((word.xMin + word.xMax) / 2 - government.xMin) < 12, JSON.stringify({ word, government }));
     for (const format of ["A4", "Letter"]) {
       const sheets = await printed(page, "#PrintAll", format, `all-12-${format}.pdf`);
-      assertWhole(sheets, shown, format);
+      assert.equal(sheets.length, 1, format);
+      assertCards(sheets, headings, json, format);
       const all = sheets.across.join("");
       assert.ok(all.startsWith(squeezed(`list: 12 worlds; seed ${seed}list: 12 worlds; seed ${seed}${link}${UID_KEY}`)), format);
       assert.equal(all.split(squeezed(link)).length, 2, format);
@@ -181,13 +209,11 @@ describe("the sheets for the table", () => {
     assert.ok(pictures.light.equals(pictures.dark));
   });
 
-  test("500 worlds: the overview within 12 A4 pages, its header on each; every report whole, in half the pages or less", async () => {
+  test("500 worlds: the overview within 12 A4 pages and the cards within 50, every page titled and numbered", async () => {
     const page = await openPage();
-    await rolled(page, worlds(500));
-    const shown = await shownWorlds(page);
-    assert.equal(shown.length, 500);
+    const seed = await rolled(page, worlds(500));
+    const headings = await shownHeadings(page);
     const rows = await overviewLines(page);
-    const seed = new URL(page.url()).hash.match(/seed=(\d+)$/)[1];
     const overview = await printed(page, "#PrintOverview", "A4", "overview-500.pdf");
     assert.ok(overview.length <= 12, `${overview.length} pages`);
     assertPagesTitled(overview, `list: 500 worlds; seed ${seed}`, "overview");
@@ -197,12 +223,12 @@ describe("the sheets for the table", () => {
     overview.forEach((sheet, index) => assert.ok(sheet.includes("HexNameUWPUAPWorldviewCommercialEducationalGovernmentSecretSociety"), `page ${index + 1}: ${sheet.slice(0, 300)}`));
     const lines = overview.join("");
     for (const row of rows) assert.equal(lines.split(row).length, 2, row);
-    // Each world's report took most of a page of its own, over 320 A4 pages in all. (US Letter,
-    // a little shorter, is read whole in the 12 worlds' sheet: a second sheet of 500 worlds
-    // would double the test's time.)
+    // Each world's whole report in two columns took 129 A4 pages. (US Letter, a little shorter, is
+    // read whole in the 12 worlds' sheet: a second sheet of 500 worlds would double the test's
+    // time.)
     const sheets = await printed(page, "#PrintAll", "A4", "all-500.pdf");
-    assert.ok(sheets.length <= 160, `${sheets.length} pages`);
-    assertWhole(sheets, shown, "A4");
+    assert.ok(sheets.length <= 50, `${sheets.length} pages`);
+    assertCards(sheets, headings, jsonLinesOf(worlds(500), seed), "A4");
     assertPagesTitled(sheets.across, `list: 500 worlds; seed ${seed}`, "reports");
   });
 });
