@@ -72,3 +72,5 @@ HOME=$XDG_RUNTIME_DIR node bench/web/ready_bench.js build-web/web 7
 HOME=$XDG_RUNTIME_DIR node bench/web/list_bench.js build-web/web 15 "$build/cli/mindwell-cli"
 # The core's WebAssembly memory when the page is ready and after rolling 500 and 2,000 worlds.
 HOME=$XDG_RUNTIME_DIR node bench/web/memory_bench.js build-web/web
+# The page counts of a list's two sheets, 40 and 500 worlds on A4 and US Letter.
+HOME=$XDG_RUNTIME_DIR node bench/web/sheets_bench.js build-web/web 3
