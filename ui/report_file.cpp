@@ -206,7 +206,7 @@ Outcome SaveInPlace(const Saving& saving, const QByteArray& bytes, int file, Pro
     // The copy stays, and the next start offers it again.
     return saving.NotSaved(
         QString("%1, and its earlier text could not be put back (%2), so it may hold part of "
-                "each; its earlier text is kept in \"%3\"")
+                "each; its earlier text is kept in \"%3\", which the next start offers again")
             .arg(why, restored.failure, QDir::toNativeSeparators(copy->CopyName())));
 }
 
