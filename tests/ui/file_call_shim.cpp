@@ -61,8 +61,8 @@ int Watched(const std::string& call, const std::string& path) {
     watch.calls.push_back(call);
     const auto failure = watch.failures.find(call);
     if (failure == watch.failures.end()) return 0;
-    auto& [error, spared] = failure->second;
-    if (spared == 0) return error;
+    int& spared = failure->second.second;
+    if (spared == 0) return failure->second.first;
     --spared;
     return 0;
 }
