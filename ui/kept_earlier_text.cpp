@@ -104,7 +104,8 @@ std::optional<Record> ReadRecord(int handle) {
     bool sized = false;
     // Only whole lines count: a line cut short by a power cut says nothing.
     const QByteArray whole = QByteArray(text.data(), length);
-    const QList<QByteArray> lines = whole.left(whole.lastIndexOf('\n')).split('\n');
+    const QList<QByteArray> lines =
+        whole.first(std::max(qsizetype{0}, whole.lastIndexOf('\n'))).split('\n');
     for (const QByteArray& line : lines) {
         const QByteArray key = line.left(line.indexOf(' '));
         const QByteArray value = line.mid(key.size() + 1);
