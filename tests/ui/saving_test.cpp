@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QListView>
+#include <QMessageBox>
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -35,6 +37,8 @@
 #include "kept_earlier_text.h"
 #include "private_home.h"
 #include "text_box_line_ends.h"
+
+Q_DECLARE_METATYPE(mindwell::InterruptedSaveChoice)
 
 namespace mindwell {
 
@@ -73,6 +77,8 @@ private slots:
     void killedSaveIsOfferedAtTheNextStart_data();
     void killedSaveIsOfferedAtTheNextStart();
     void progressWindowComesUpPastASecondAndCancels();
+    void interruptedSaveQuestionAnswers_data();
+    void interruptedSaveQuestionAnswers();
     void dialogShowsTextFilesOfEitherCase();
 
 private:
@@ -827,6 +833,45 @@ void SavingTest::progressWindowComesUpPastASecondAndCancels() {
 
     progress.reset();
     QVERIFY(shownProgress() == nullptr);
+}
+
+void SavingTest::interruptedSaveQuestionAnswers_data() {
+    // The button clicked, or "" where the user presses Escape.
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<InterruptedSaveChoice>("choice");
+
+    QTest::newRow("Restore") << "Restore" << InterruptedSaveChoice::Restore;
+    QTest::newRow("Keep as") << "Keep as..." << InterruptedSaveChoice::KeepAs;
+    QTest::newRow("Discard") << "Discard" << InterruptedSaveChoice::Discard;
+    QTest::newRow("Later") << "Later" << InterruptedSaveChoice::Later;
+    // Closing the question deletes nothing.
+    QTest::newRow("Escape") << "" << InterruptedSaveChoice::Later;
+}
+
+// The question the program asks at start about a save cut short, as it shows it: each button's
+// answer, the message as plain text.
+void SavingTest::interruptedSaveQuestionAnswers() {
+    QFETCH(QString, button);
+    QFETCH(InterruptedSaveChoice, choice);
+    const QString message = "A save of \"<b>report.txt\" was interrupted.";
+    // What the box showed; the box is answered whatever it showed, so that it never blocks.
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, &window_->Window(), [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        text = box->text();
+        format = box->textFormat();
+        if (button.isEmpty()) QTest::keyClick(box, Qt::Key_Escape);
+        for (QAbstractButton* shown : box->buttons()) {
+            if (!button.isEmpty() && shown->text() == button) {
+                QTest::mouseClick(shown, Qt::LeftButton);
+            }
+        }
+    });
+    QCOMPARE(SystemDialogs().AskAboutInterruptedSave(&window_->Window(), message), choice);
+    QCOMPARE(text, message);
+    QCOMPARE(format, Qt::PlainText);
 }
 
 void SavingTest::dialogShowsTextFilesOfEitherCase() {
