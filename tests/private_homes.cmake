@@ -11,7 +11,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
   file(REMOVE_RECURSE ${homes})
   foreach(test IN LISTS tests)
     file(MAKE_DIRECTORY ${homes}/${test}/.config ${homes}/${test}/.cache
-         ${homes}/${test}/.local/share ${homes}/${test}/runtime)
+         ${homes}/${test}/.local/share ${homes}/${test}/.local/state ${homes}/${test}/runtime)
     file(CHMOD ${homes}/${test}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   endforeach()
   return()
@@ -29,6 +29,7 @@ foreach(test IN LISTS private_home_tests)
   set(home ${private_homes}/${test})
   set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
     HOME=${home} XDG_CONFIG_HOME=${home}/.config XDG_CACHE_HOME=${home}/.cache
-    XDG_DATA_HOME=${home}/.local/share XDG_RUNTIME_DIR=${home}/runtime)
+    XDG_DATA_HOME=${home}/.local/share XDG_STATE_HOME=${home}/.local/state
+    XDG_RUNTIME_DIR=${home}/runtime)
   set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED ${private_homes_fixture})
 endforeach()

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 
 namespace mindwell {
 namespace {
@@ -66,6 +67,23 @@ void SystemDialogs::ShowFailure(QWidget* parent, const QString& title, const QSt
 std::unique_ptr<Progress> SystemDialogs::OpenProgress(QWidget* parent, const QString& title,
                                                       const QString& label) {
     return std::make_unique<ProgressWindow>(parent, title, label);
+}
+
+InterruptedSaveChoice SystemDialogs::AskAboutInterruptedSave(QWidget* parent,
+                                                             const QString& message) {
+    QMessageBox box(QMessageBox::Warning, "Interrupted save", message, QMessageBox::NoButton,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    const QAbstractButton* restore = box.addButton("Restore", QMessageBox::AcceptRole);
+    const QAbstractButton* keepAs = box.addButton("Keep as...", QMessageBox::ActionRole);
+    const QAbstractButton* discard = box.addButton("Discard", QMessageBox::DestructiveRole);
+    // Escape and the window's close button keep the copy, to be offered again.
+    box.setEscapeButton(box.addButton("Later", QMessageBox::RejectRole));
+    box.exec();
+    if (box.clickedButton() == restore) return InterruptedSaveChoice::Restore;
+    if (box.clickedButton() == keepAs) return InterruptedSaveChoice::KeepAs;
+    if (box.clickedButton() == discard) return InterruptedSaveChoice::Discard;
+    return InterruptedSaveChoice::Later;
 }
 
 }  // namespace mindwell

@@ -15,6 +15,14 @@ class QWidget;
 
 namespace mindwell {
 
+// What the user does with the earlier text of a save that was cut short.
+enum class InterruptedSaveChoice {
+    Restore,  // put it back into the file
+    KeepAs,   // save it under a name the user gives
+    Discard,  // delete it
+    Later,    // leave it, to be offered again at the next start
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -28,6 +36,10 @@ public:
     // than a second. It closes when the returned object goes.
     virtual std::unique_ptr<Progress> OpenProgress(QWidget* parent, const QString& title,
                                                    const QString& label) = 0;
+    // Tells the user, in plain text, that a save was cut short and its file's earlier text kept,
+    // and asks what to do with it; closing the question leaves it for later.
+    virtual InterruptedSaveChoice AskAboutInterruptedSave(QWidget* parent,
+                                                          const QString& message) = 0;
 };
 
 // The real dialogs, made when first needed.
@@ -37,6 +49,7 @@ public:
     void ShowFailure(QWidget* parent, const QString& title, const QString& message) override;
     std::unique_ptr<Progress> OpenProgress(QWidget* parent, const QString& title,
                                            const QString& label) override;
+    InterruptedSaveChoice AskAboutInterruptedSave(QWidget* parent, const QString& message) override;
 };
 
 // Sets up CommonDialog1, the save dialog: one filter for text files, matched without regard to

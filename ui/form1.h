@@ -41,6 +41,8 @@ private:
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
+    // At start: offers the earlier text of each save into a file in place that was cut short.
+    void OfferInterruptedSaves();
     // The last step of every run: shows the report of the profile the run returned, heading
     // first, then the composed text, then the buttons.
     void DisplayDetails(const WorldProfile& world);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Form1's event handlers: the input sequence, the runs and the report's buttons, each effect in
 // the order the user sees it.
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -12,6 +14,7 @@
 #include <utility>
 
 #include "form1.h"
+#include "kept_earlier_text.h"
 #include "outside_text.h"
 #include "report_file.h"
 #include "report_text.h"
@@ -110,6 +113,47 @@ void Form1::Command3_Click() {
     }();
     const QString toTell = ToTell(saved);
     if (!toTell.isEmpty()) dialogs_.ShowFailure(this, "Save Details", toTell);
+}
+
+// A save in place cut short leaves the file's earlier text in a copy: the user chooses to put it
+// back, keep it under another name, delete it or decide later. Nothing is written without an
+// answer, and the copy goes only once its text is safe elsewhere or the user deletes it.
+void Form1::OfferInterruptedSaves() {
+    for (InterruptedSave& save : InterruptedSave::Find()) {
+        const QString message =
+            QString(
+                "A save of \"%1\" on %2 was interrupted, and the file may hold part of the "
+                "new text.\nIts earlier text is kept in \"%3\".\nRestore puts it back into "
+                "the file; Keep as saves it under another name; Discard deletes it.")
+                .arg(QDir::toNativeSeparators(save.FileName()),
+                     save.Began().toLocalTime().toString("yyyy-MM-dd 'at' HH:mm"),
+                     QDir::toNativeSeparators(save.CopyName()));
+        const InterruptedSaveChoice choice = dialogs_.AskAboutInterruptedSave(this, message);
+        if (choice == InterruptedSaveChoice::Discard) save.Discard();
+        if (choice == InterruptedSaveChoice::Discard || choice == InterruptedSaveChoice::Later) {
+            continue;
+        }
+        const QString target = choice == InterruptedSaveChoice::Restore
+                                   ? save.FileName()
+                                   : dialogs_.AskSaveFileName(this);
+        if (target.isEmpty()) continue;
+        const Outcome saved = [&] {
+            QFile copy(save.CopyName());
+            const QByteArray earlier =
+                copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray();
+            if (copy.error() != QFileDevice::NoError) {
+                return Outcome::Failed(
+                    QString("The earlier text could not be read from \"%1\": %2.")
+                        .arg(QDir::toNativeSeparators(save.CopyName()), copy.errorString()));
+            }
+            const std::unique_ptr<Progress> progress =
+                dialogs_.OpenProgress(this, "Interrupted save", "Saving the earlier text...");
+            return SaveFileBytes("The earlier text", target, earlier, *progress);
+        }();
+        if (saved.Succeeded()) save.Discard();
+        const QString toTell = ToTell(saved);
+        if (!toTell.isEmpty()) dialogs_.ShowFailure(this, "Interrupted save", toTell);
+    }
 }
 
 // "Print Details": the text box's contents to the default printer.

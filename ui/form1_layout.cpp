@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <tuple>
 #include <utility>
@@ -151,6 +152,8 @@ void Form1::ConnectHandlers() {
     // by assistive technology.
     connect(List1, &QListWidget::itemSelectionChanged, this, &Form1::List1_Click);
     connect(List2, &QListWidget::itemSelectionChanged, this, &Form1::List2_Click);
+    // Once the window is up, before anything else, the saves an earlier run could not finish.
+    QTimer::singleShot(0, this, &Form1::OfferInterruptedSaves);
 }
 
 }  // namespace mindwell

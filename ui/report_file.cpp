@@ -11,20 +11,28 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStringList>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <vector>
 
+#include "file_sync.h"
+#include "kept_earlier_text.h"
+
 namespace mindwell {
 namespace {
 
-Outcome NotSaved(const QString& fileName, const QString& reason) {
-    return Outcome::Failed(QString("The report was not saved to \"%1\": %2.")
-                               .arg(QDir::toNativeSeparators(fileName), reason));
-}
+// What is saved, as the messages name it ("The report"), and where.
+struct Saving {
+    QString what;
+    QString fileName;
+
+    Outcome NotSaved(const QString& reason) const {
+        return Outcome::Failed(QString("%1 was not saved to \"%2\": %3.")
+                                   .arg(what, QDir::toNativeSeparators(fileName), reason));
+    }
+};
 
 QString WithReason(const QString& what, int error) {
     return error == 0 ? what : QString("%1 (%2)").arg(what, qt_error_string(error));
@@ -63,29 +71,6 @@ QString KeepOwnerAndMode(int file, const struct stat& replaced) {
     if ((now.st_mode & 07777) != (replaced.st_mode & 07777)) lost << "permissions";
     if (lost.isEmpty()) return {};
     return WithReason(QString("its %1 could not be kept").arg(lost.join(" and ")), error);
-}
-
-// Puts the open file on disk and asks what closing it would report (a network file system
-// reports a write it could not make there); gives the reason it failed, or "".
-QString PutOnDisk(int file) {
-    if (fsync(file) != 0) return qt_error_string(errno);
-    // Every close of a file asks its file system, so closing a duplicate handle asks now, while
-    // the earlier file can still be kept.
-    const int duplicate = dup(file);
-    if (duplicate < 0 || close(duplicate) != 0) return qt_error_string(errno);
-    return {};
-}
-
-// Puts the folder's entry for the new file on disk; gives the reason it failed, or "".
-QString SyncFolder(const QString& folder) {
-    const int handle =
-        open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0) return qt_error_string(errno);
-    const bool synced = fsync(handle) == 0;
-    const int error = errno;
-    close(handle);
-    // EINVAL: a file system that cannot sync a folder, where there is nothing more to do.
-    return synced || error == EINVAL ? QString() : qt_error_string(error);
 }
 
 // Whether replacing the file with a new one would lose what writing into it keeps: the new text
@@ -166,103 +151,99 @@ StepResult Overwrite(int file, const QByteArray& bytes, Advance advance) {
     return {PutOnDisk(file)};
 }
 
-// A new, empty file for the earlier text of `fileName`, readable by the user alone: beside the
-// file where its folder takes one, or else in the user's temporary folder. It is removed when it
-// goes, unless it is told to stay. Null when neither folder takes it, and `whyNot` says why.
-std::unique_ptr<QTemporaryFile> OpenBackup(const QString& fileName, QString& whyNot) {
-    const QFileInfo file(QFileInfo(fileName).canonicalFilePath());
-    for (const QString& folder : {file.absolutePath(), QDir::tempPath()}) {
-        auto backup =
-            std::make_unique<QTemporaryFile>(folder + "/." + file.fileName() + ".XXXXXX~");
-        if (backup->open()) return backup;
-        whyNot = backup->errorString();
-    }
-    return nullptr;
-}
-
 // Writes `bytes` into the open file itself, as careful editors do where replacing it would lose
 // something. Its earlier text is first copied aside, as far as the file reached when the save
-// began, and put back if writing fails or the user cancels; the copy goes once the save is done.
-// The file is closed at the end. Past a second, a progress window offers Cancel.
-Outcome SaveInPlace(const QString& fileName, const QByteArray& bytes, int file,
-                    Progress& progress) {
+// began, and put on disk with a record of the save, so that the next start offers it if the save
+// is cut short; it is put back if writing fails or the user cancels, and the copy goes once the
+// file holds a whole text again. The file is closed at the end. Past a second, a progress window
+// offers Cancel.
+Outcome SaveInPlace(const Saving& saving, const QByteArray& bytes, int file, Progress& progress) {
     const auto closed = qScopeGuard([file] { close(file); });
     struct stat status {};
-    if (fstat(file, &status) != 0) return NotSaved(fileName, qt_error_string(errno));
+    if (fstat(file, &status) != 0) return saving.NotSaved(qt_error_string(errno));
     const qint64 earlierSize = status.st_size;
     const qint64 total = earlierSize + bytes.size();
-    QString noBackup;
-    const std::unique_ptr<QTemporaryFile> backup = OpenBackup(fileName, noBackup);
-    if (!backup) {
-        return NotSaved(fileName, QString("no copy of its earlier text could be made to keep it "
-                                          "(%1); the file is as it was")
-                                      .arg(noBackup));
+    QString noCopy;
+    const std::unique_ptr<KeptEarlierText> copy =
+        KeptEarlierText::Open(QFileInfo(saving.fileName).canonicalFilePath(), earlierSize, noCopy);
+    if (!copy) {
+        return saving.NotSaved(QString("no copy of its earlier text could be made to keep it "
+                                       "(%1); the file is as it was")
+                                   .arg(noCopy));
     }
 
     qint64 kept = 0;
-    const StepResult copied = Copy(file, backup->handle(), earlierSize, kept,
+    const StepResult copied = Copy(file, copy->Handle(), earlierSize, kept,
                                    [&](qint64 done) { return progress.Advance(done, total); });
     if (copied.cancelled) {
-        return NotSaved(fileName, "the save was cancelled; the file is as it was");
+        return saving.NotSaved("the save was cancelled; the file is as it was");
     }
-    // The copy on disk before the file changes, so that a power cut leaves it to be found.
-    const QString notKept = copied.Ok() ? PutOnDisk(backup->handle()) : copied.failure;
+    const QString notKept = copied.Ok() ? copy->Keep(kept) : copied.failure;
     if (!notKept.isEmpty()) {
-        return NotSaved(fileName, QString("its earlier text could not be copied aside to keep it "
-                                          "(%1); the file is as it was")
-                                      .arg(notKept));
+        return saving.NotSaved(QString("its earlier text could not be copied aside to keep it "
+                                       "(%1); the file is as it was")
+                                   .arg(notKept));
     }
 
     const StepResult written =
         Overwrite(file, bytes, [&](qint64 done) { return progress.Advance(kept + done, total); });
-    if (written.Ok()) return Outcome::Done();
+    if (written.Ok()) {
+        copy->Discard();
+        return Outcome::Done();
+    }
 
     // Putting the earlier text back is not cancelled: it is what keeps the file whole.
     qint64 putBack = 0;
-    StepResult restored = Copy(backup->handle(), file, kept, putBack, [](qint64) { return true; });
+    StepResult restored = Copy(copy->Handle(), file, kept, putBack, [](qint64) { return true; });
     if (restored.Ok() && putBack != kept) restored.failure = "its copy is shorter than it was";
     if (restored.Ok() && ftruncate(file, kept) != 0) restored.failure = qt_error_string(errno);
     if (restored.Ok()) restored.failure = PutOnDisk(file);
-    const QString what = written.cancelled ? QString("the save was cancelled") : written.failure;
+    const QString why = written.cancelled ? QString("the save was cancelled") : written.failure;
     if (restored.Ok()) {
-        return NotSaved(fileName, QString("%1; it holds its earlier text again").arg(what));
+        copy->Discard();
+        return saving.NotSaved(QString("%1; it holds its earlier text again").arg(why));
     }
-    backup->setAutoRemove(false);
-    return NotSaved(fileName,
-                    QString("%1, and its earlier text could not be put back (%2), so it may hold "
-                            "part of each; its earlier text is kept in \"%3\"")
-                        .arg(what, restored.failure, QDir::toNativeSeparators(backup->fileName())));
+    // The copy stays, and the next start offers it again.
+    return saving.NotSaved(
+        QString("%1, and its earlier text could not be put back (%2), so it may hold part of "
+                "each; its earlier text is kept in \"%3\", which the next start offers again")
+            .arg(why, restored.failure, QDir::toNativeSeparators(copy->CopyName())));
 }
 
 }  // namespace
 
 Outcome SaveReportFile(const QString& fileName, const QString& crLfText, Progress& progress) {
+    return SaveFileBytes("The report", fileName, (crLfText + "\r\n").toUtf8(), progress);
+}
+
+Outcome SaveFileBytes(const QString& what, const QString& fileName, const QByteArray& bytes,
+                      Progress& progress) {
+    const Saving saving{what, fileName};
     const QFileInfo target(fileName);
     // Replacing a FIFO or a device with a regular file would break whatever relies on it.
     if (target.exists() && !target.isFile() && !target.isDir()) {
-        return NotSaved(fileName, "it is not a regular file");
+        return saving.NotSaved("it is not a regular file");
     }
     // The file being replaced, through any symbolic link, as QSaveFile follows one.
     struct stat replaced {};
     const bool replacing =
         stat(QFile::encodeName(fileName).constData(), &replaced) == 0 && S_ISREG(replaced.st_mode);
-    const QByteArray bytes = (crLfText + "\r\n").toUtf8();
     if (replacing && ReplacingLoses(fileName, replaced)) {
         // A file the user may not both read and write is replaced as any other.
         const int inPlace = open(QFile::encodeName(fileName).constData(), O_RDWR | O_CLOEXEC);
-        if (inPlace >= 0) return SaveInPlace(fileName, bytes, inPlace, progress);
+        if (inPlace >= 0) return SaveInPlace(saving, bytes, inPlace, progress);
     }
 
     QSaveFile file(fileName);
     // Unbuffered: a write that fails while QSaveFile flushes its buffer at commit() would go
     // unnoticed, and a cut-off file would replace the earlier one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return NotSaved(fileName, file.errorString());
+        return saving.NotSaved(file.errorString());
     }
     if (!WriteAll(file, bytes)) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return NotSaved(fileName, reason);
+        return saving.NotSaved(reason);
     }
     QStringList warnings;
     if (replacing) {
@@ -275,9 +256,9 @@ Outcome SaveReportFile(const QString& fileName, const QString& crLfText, Progres
     const QString notOnDisk = PutOnDisk(file.handle());
     if (!notOnDisk.isEmpty()) {
         file.cancelWriting();
-        return NotSaved(fileName, notOnDisk);
+        return saving.NotSaved(notOnDisk);
     }
-    if (!file.commit()) return NotSaved(fileName, file.errorString());
+    if (!file.commit()) return saving.NotSaved(file.errorString());
 
     // The folder that now holds the file, past any symbolic link.
     const QString folder = QFileInfo(QFileInfo(fileName).canonicalFilePath()).absolutePath();
@@ -289,8 +270,8 @@ Outcome SaveReportFile(const QString& fileName, const QString& crLfText, Progres
     }
     if (warnings.isEmpty()) return Outcome::Done();
     return Outcome::DoneWithWarning(
-        QString("The report was saved to \"%1\", but %2.")
-            .arg(QDir::toNativeSeparators(fileName), warnings.join("; ")));
+        QString("%1 was saved to \"%2\", but %3.")
+            .arg(what, QDir::toNativeSeparators(fileName), warnings.join("; ")));
 }
 
 }  // namespace mindwell

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <map>
 #include <mutex>
+#include <utility>
 
 namespace mindwell::testing {
 namespace {
@@ -20,7 +21,8 @@ struct Watch {
     std::mutex lock;
     std::string folder;
     std::vector<std::string> calls;
-    std::map<std::string, int> failures;
+    // The error each call fails with, and how many of its calls go through first.
+    std::map<std::string, std::pair<int, int>> failures;
     std::size_t growthStep = 0;
     std::size_t growthLeft = 0;
     std::size_t grown = 0;
@@ -58,7 +60,11 @@ int Watched(const std::string& call, const std::string& path) {
     if (!Inside(watch.folder, path)) return 0;
     watch.calls.push_back(call);
     const auto failure = watch.failures.find(call);
-    return failure == watch.failures.end() ? 0 : failure->second;
+    if (failure == watch.failures.end()) return 0;
+    int& spared = failure->second.second;
+    if (spared == 0) return failure->second.first;
+    --spared;
+    return 0;
 }
 
 int WatchedPath(const char* call, const char* path) {
@@ -106,10 +112,10 @@ std::vector<std::string> WatchedFileCalls() {
     return watch.calls;
 }
 
-void FailFileCalls(const std::string& call, int error) {
+void FailFileCalls(const std::string& call, int error, int spared) {
     Watch& watch = TheWatch();
     const std::lock_guard<std::mutex> held(watch.lock);
-    watch.failures[call] = error;
+    watch.failures[call] = {error, spared};
 }
 
 void GrowFilesAsTheyAreRead(std::size_t step, std::size_t most) {

@@ -20,9 +20,10 @@ void StopWatchingFileCalls();
 // "fsync folder", "rename", "close", "fchown", "fchmod".
 std::vector<std::string> WatchedFileCalls();
 
-// From now on every such call inside the watched folder fails with `error`, without being made
-// (a close still closes, as the system's does when it reports an error).
-void FailFileCalls(const std::string& call, int error);
+// From now on every such call inside the watched folder but the first `spared` fails with
+// `error`, without being made (a close still closes, as the system's does when it reports an
+// error).
+void FailFileCalls(const std::string& call, int error, int spared = 0);
 
 // From now on every pread of a file inside the watched folder first makes that file `step` bytes
 // longer, until `most` bytes have been added in all: a file that another program writes faster

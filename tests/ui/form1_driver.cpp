@@ -8,18 +8,28 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <utility>
+
 #include "run_report.h"
 #include "text_box_line_ends.h"
 
 namespace mindwell {
 
-Form1Driver::Form1Driver() : Form1Driver(printing_) {}
+Form1Driver::Form1Driver() : Form1Driver(ScriptedDialogs(), nullptr) {}
 
-Form1Driver::Form1Driver(Printing& printing)
-    : window_(std::make_unique<Form1>(source_, dialogs_, printing)) {
+Form1Driver::Form1Driver(Printing& printing) : Form1Driver(ScriptedDialogs(), &printing) {}
+
+Form1Driver::Form1Driver(ScriptedDialogs atStart) : Form1Driver(std::move(atStart), nullptr) {}
+
+Form1Driver::Form1Driver(ScriptedDialogs atStart, Printing* printing)
+    : dialogs_(std::move(atStart)),
+      window_(
+          std::make_unique<Form1>(source_, dialogs_, printing != nullptr ? *printing : printing_)) {
     window_->show();
     window_->activateWindow();
     if (!QTest::qWaitForWindowActive(window_.get())) qFatal("the window never became active");
+    // What the window does first once it is up.
+    QCoreApplication::processEvents();
 }
 
 void Form1Driver::Run(const QString& steps, const std::vector<Roll>& rolls) {

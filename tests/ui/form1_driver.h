@@ -34,9 +34,12 @@ inline const std::vector<Roll> kCommercialOnly{
 
 class Form1Driver {
 public:
-    // The window prints on a scripted printer, or on `printing` when one is given.
+    // The window prints on a scripted printer, or on `printing` when one is given; its dialogs
+    // answer as `atStart` says from its start, where it offers the saves an earlier run could not
+    // finish.
     Form1Driver();
     explicit Form1Driver(Printing& printing);
+    explicit Form1Driver(ScriptedDialogs atStart);
 
     Form1& Window() { return *window_; }
     ScriptedDialogs& Modal() { return dialogs_; }
@@ -68,6 +71,8 @@ public:
     QString LastReport() const;
 
 private:
+    Form1Driver(ScriptedDialogs atStart, Printing* printing);
+
     ScriptedRandomSource source_;
     ScriptedDialogs dialogs_;
     ScriptedPrinting printing_;

@@ -642,6 +642,10 @@ printf 'printer Fake disabled since Sun Dec 13 06:00:38 2026 -\n\tpaper jam\n' ;
         << "Print Details: The report was not printed: the program quit."
         << "Fake-7";
     QTest::newRow("quitting, no cancel") << hangs << takes << "" << true << noCancel << "";
+    // The job may still print: the user is told so, not that it was not printed.
+    QTest::newRow("quitting, withdrawing refused")
+        << hangs << takes << withdraws + "; exit 1" << true << mayPrint + " (cancel failed)."
+        << "Fake-7";
 }
 
 void PrintingTest::saysWhatTheCommandsDid() {

@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include "kept_earlier_text.h"
+
 namespace mindwell::testing {
 
 // "" when the home is not the user's own and every folder where Qt keeps a user's files lies in
@@ -29,6 +31,9 @@ inline QString OutsidePrivateHome() {
           QStandardPaths::RuntimeLocation}) {
         const QString folder = QStandardPaths::writableLocation(location);
         if (!folder.startsWith(home + '/')) return folder + " is outside the home, " + home;
+    }
+    if (!StateFolder().startsWith(home + '/')) {
+        return StateFolder() + " is outside the home, " + home;
     }
     return {};
 }

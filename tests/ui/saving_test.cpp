@@ -12,12 +12,16 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QListView>
+#include <QMessageBox>
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -30,8 +34,11 @@
 #include "dialogs.h"
 #include "file_call_shim.h"
 #include "form1_driver.h"
+#include "kept_earlier_text.h"
 #include "private_home.h"
 #include "text_box_line_ends.h"
+
+Q_DECLARE_METATYPE(mindwell::InterruptedSaveChoice)
 
 namespace mindwell {
 
@@ -66,6 +73,12 @@ private slots:
     void cancelLeavesTheEarlierFile();
     void fullDiskLeavesTheEarlierFile_data();
     void fullDiskLeavesTheEarlierFile();
+    void earlierTextStaysWhereTheMessageSaysWhenItCannotBePutBack();
+    void killedSaveIsOfferedAtTheNextStart_data();
+    void killedSaveIsOfferedAtTheNextStart();
+    void progressWindowComesUpPastASecondAndCancels();
+    void interruptedSaveQuestionAnswers_data();
+    void interruptedSaveQuestionAnswers();
     void dialogShowsTextFilesOfEitherCase();
 
 private:
@@ -154,6 +167,8 @@ void SavingTest::cleanup() {
     testing::StopWatchingFileCalls();
     window_.reset();
     folder_.reset();
+    // Records and copies of saves a test left unfinished, which the next start would offer.
+    QDir(StateFolder()).removeRecursively();
 }
 
 void SavingTest::SaveAs(const QString& fileName) {
@@ -540,22 +555,27 @@ void SavingTest::RunAsUnprivilegedUser(const QString& row) {
     const QString home = Path("home");
     for (const QString& inHome :
          {QString(), QString("/runtime"), QString("/.config"), QString("/.cache"),
-          QString("/.local"), QString("/.local/share")}) {
+          QString("/.local"), QString("/.local/share"), QString("/.local/state")}) {
         const QByteArray made = QFile::encodeName(home + inHome);
         QCOMPARE(mkdir(made.constData(), 0700), 0);
         QCOMPARE(chown(made.constData(), nobody->pw_uid, nobody->pw_gid), 0);
     }
     QCOMPARE(chmod(QFile::encodeName(folder_->path()).constData(), 0711), 0);
-    // A copy of the program in the home, as the build folder may be closed to other users.
+    // A copy of the program, and of the one it runs, in the home, as the build folder may be
+    // closed to other users.
     const QString program = home + "/saving_tests";
-    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
-    QCOMPARE(chmod(QFile::encodeName(program).constData(), 0755), 0);
+    for (const QString& name : {QString("saving_tests"), QString("save_killed_at_step")}) {
+        QVERIFY(
+            QFile::copy(QCoreApplication::applicationDirPath() + "/" + name, home + "/" + name));
+        QCOMPARE(chmod(QFile::encodeName(home + "/" + name).constData(), 0755), 0);
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", home);
     environment.insert("TMPDIR", home);
     environment.insert("XDG_CONFIG_HOME", home + "/.config");
     environment.insert("XDG_CACHE_HOME", home + "/.cache");
     environment.insert("XDG_DATA_HOME", home + "/.local/share");
+    environment.insert("XDG_STATE_HOME", home + "/.local/state");
     environment.insert("XDG_RUNTIME_DIR", home + "/runtime");
     QProcess child;
     child.setProcessEnvironment(environment);
@@ -572,16 +592,22 @@ void SavingTest::RunAsUnprivilegedUser(const QString& row) {
 
 void SavingTest::cancelLeavesTheEarlierFile_data() {
     QTest::addColumn<int>("cancelAtStep");
+    // Whether another program makes the file a megabyte longer at each step of the copy.
+    QTest::addColumn<bool>("growing");
 
     // The earlier text is copied aside in two steps of a megabyte, then the report written in one.
-    QTest::newRow("while its earlier text is copied aside") << 1;
-    QTest::newRow("while the report is written into it") << 3;
+    QTest::newRow("while its earlier text is copied aside") << 1 << false;
+    QTest::newRow("while the report is written into it") << 3 << false;
+    // What grew while the save ran is no earlier text: what is put back is the text the file
+    // held when the save began, to the byte.
+    QTest::newRow("while the report is written into it, the file growing") << 3 << true;
 }
 
 // Cancel in the progress window of a save into a file with another name: the file and its other
 // name hold their earlier text, and no copy of it is left.
 void SavingTest::cancelLeavesTheEarlierFile() {
     QFETCH(int, cancelAtStep);
+    QFETCH(bool, growing);
     const QByteArray earlier(2 << 20, 'e');
     Write(Path("earlier.txt"), earlier);
     QCOMPARE(link(QFile::encodeName(Path("earlier.txt")).constData(),
@@ -589,6 +615,10 @@ void SavingTest::cancelLeavesTheEarlierFile() {
              0);
     const QStringList entries = QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden);
     window_->Modal().cancelAtStep = cancelAtStep;
+    if (growing) {
+        testing::WatchFileCalls(Canonical(folder_->path()));
+        testing::GrowFilesAsTheyAreRead(std::size_t{1} << 20, std::size_t{8} << 20);
+    }
 
     SaveAs(Path("earlier.txt"));
 
@@ -599,6 +629,8 @@ void SavingTest::cancelLeavesTheEarlierFile() {
         failure.startsWith("Save Details: The report was not saved to \"" + Path("earlier.txt")),
         qPrintable(failure));
     QVERIFY2(failure.contains("cancelled"), qPrintable(failure));
+    if (growing) QVERIFY(testing::GrownBy() > 0);
+    QCOMPARE(ReadAll(Path("earlier.txt")).size(), earlier.size());
     QVERIFY(ReadAll(Path("earlier.txt")) == earlier);
     QVERIFY(ReadAll(Path("other.txt")) == earlier);
     QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden), entries);
@@ -641,6 +673,205 @@ void SavingTest::fullDiskLeavesTheEarlierFile() {
     QVERIFY2(output.contains("File too large"), qPrintable(output));
     for (const QString& name : names) QCOMPARE(ReadAll(Path(name)), kEarlier);
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), names);
+}
+
+// The file that holds what a message names in quotes after `before`, such as a copy's name.
+QString NamedAfter(const QString& message, const QString& before) {
+    const qsizetype start = message.indexOf(before + " \"");
+    if (start < 0) return {};
+    const qsizetype from = start + before.size() + 2;
+    return message.mid(from, message.indexOf('"', from) - from);
+}
+
+// Writing into a file fails, and so does putting its earlier text back: the message names the
+// copy that holds that text, and the copy is there, whole.
+void SavingTest::earlierTextStaysWhereTheMessageSaysWhenItCannotBePutBack() {
+    Write(Path("earlier.txt"), kEarlier);
+    QCOMPARE(link(QFile::encodeName(Path("earlier.txt")).constData(),
+                  QFile::encodeName(Path("other.txt")).constData()),
+             0);
+    testing::WatchFileCalls(Canonical(folder_->path()));
+    // The copy goes on disk; the file after the report is written, and after its earlier text is
+    // put back, does not.
+    testing::FailFileCalls("fsync file", EIO, 1);
+
+    SaveAs(Path("earlier.txt"));
+
+    QCOMPARE(window_->Modal().failures.size(), 1);
+    const QString failure = window_->Modal().failures.constFirst();
+    QVERIFY2(failure.contains("could not be put back"), qPrintable(failure));
+    const QString copy = NamedAfter(failure, "its earlier text is kept in");
+    QVERIFY2(!copy.isEmpty(), qPrintable(failure));
+    QVERIFY2(QFile::exists(copy), qPrintable(failure));
+    QCOMPARE(ReadAll(copy), kEarlier);
+}
+
+void SavingTest::killedSaveIsOfferedAtTheNextStart_data() {
+    QTest::addColumn<int>("killAtStep");
+    // What the user answers once the earlier text has been offered: "restore", "keep as" or
+    // "discard".
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("offered");
+    // Whether the file's folder takes the copy; if not, it is in the state folder.
+    QTest::addColumn<bool>("copyBeside");
+
+    // The earlier text of 2.5 MB is copied aside in three steps (1, 1 and 0.5 MB), then the new
+    // text written in three: the fourth step ends with its first megabyte written.
+    QTest::newRow("killed while its earlier text is copied") << 2 << "restore" << false << true;
+    QTest::newRow("killed as the writing begins") << 4 << "restore" << true << true;
+    QTest::newRow("killed in the middle of the writing") << 5 << "restore" << true << true;
+    QTest::newRow("killed in the middle, kept as another file") << 5 << "keep as" << true << true;
+    QTest::newRow("killed in the middle, discarded") << 5 << "discard" << true << true;
+    QTest::newRow("killed in the middle, its copy in the state folder")
+        << 5 << "restore" << true << false;
+}
+
+// A save into a file with another name, killed at once by SIGKILL at a step: the next start
+// offers the earlier text byte for byte, and again if the user leaves it for later; then Restore
+// puts it back, Keep as saves it elsewhere and Discard deletes it, and nothing of the save is
+// left. Killed before the file changed, the start says nothing and leaves no copy.
+void SavingTest::killedSaveIsOfferedAtTheNextStart() {
+    QFETCH(int, killAtStep);
+    QFETCH(QString, answer);
+    QFETCH(bool, offered);
+    QFETCH(bool, copyBeside);
+    // Root may write into any folder: the row runs as a user who may not.
+    if (!copyBeside && geteuid() == 0) {
+        RunAsUnprivilegedUser(QString("killedSaveIsOfferedAtTheNextStart:") +
+                              QTest::currentDataTag());
+        return;
+    }
+    QByteArray earlier(5 << 19, '\0');
+    for (qsizetype at = 0; at < earlier.size(); ++at) earlier[at] = static_cast<char>(at % 251);
+    Write(Path("earlier.txt"), earlier);
+    QCOMPARE(link(QFile::encodeName(Path("earlier.txt")).constData(),
+                  QFile::encodeName(Path("other.txt")).constData()),
+             0);
+    const QByteArray folder = QFile::encodeName(folder_->path());
+    QCOMPARE(chmod(folder.constData(), copyBeside ? 0700 : 0500), 0);
+    const auto writableAgain = qScopeGuard([&folder] { chmod(folder.constData(), 0700); });
+    const QStringList entries = QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    QProcess save;
+    save.setProgram(QCoreApplication::applicationDirPath() + "/save_killed_at_step");
+    save.setArguments({Path("earlier.txt"), QString::number(5 << 19), QString::number(killAtStep)});
+    save.setProcessChannelMode(QProcess::ForwardedChannels);
+    save.start();
+    QVERIFY(save.waitForFinished(60000));
+    QCOMPARE(save.exitStatus(), QProcess::CrashExit);
+    const QByteArray cut = ReadAll(Path("earlier.txt"));
+    QCOMPARE(cut == earlier, killAtStep < 4);
+
+    // The first start: the question left for later.
+    const QStringList asked = Form1Driver().Modal().interruptedSavesAsked;
+    QCOMPARE(asked.size(), offered ? 1 : 0);
+    if (!offered) {
+        QVERIFY(ReadAll(Path("earlier.txt")) == earlier);
+        QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden), entries);
+        QCOMPARE(QDir(StateFolder()).entryList(QDir::Files), QStringList());
+        return;
+    }
+    const QString copy = NamedAfter(asked.constFirst(), "Its earlier text is kept in");
+    QVERIFY2(copy.startsWith(copyBeside ? Canonical(folder_->path()).c_str() : StateFolder()),
+             qPrintable(copy));
+    QVERIFY(ReadAll(copy) == earlier);
+
+    // The next start: asked again, with the answer.
+    ScriptedDialogs atStart;
+    atStart.interruptedSaveAnswers = {answer == "restore"   ? InterruptedSaveChoice::Restore
+                                      : answer == "keep as" ? InterruptedSaveChoice::KeepAs
+                                                            : InterruptedSaveChoice::Discard};
+    atStart.nextFileName = Path("kept.txt");
+    Form1Driver start(std::move(atStart));
+    QCOMPARE(start.Modal().interruptedSavesAsked.size(), 1);
+    QVERIFY2(start.Modal().interruptedSavesAsked.constFirst().contains(
+                 QString("A save of \"%1\"").arg(Canonical(Path("earlier.txt")).c_str())),
+             qPrintable(start.Modal().interruptedSavesAsked.constFirst()));
+    QCOMPARE(start.Modal().failures, QStringList());
+    QVERIFY(!QFile::exists(copy));
+    QCOMPARE(QDir(StateFolder()).entryList(QDir::Files), QStringList());
+    const QByteArray inTheFile = answer == "restore" ? earlier : cut;
+    QVERIFY(ReadAll(Path("earlier.txt")) == inTheFile);
+    QVERIFY(ReadAll(Path("other.txt")) == inTheFile);
+    QStringList left = entries;
+    if (answer == "keep as") {
+        QVERIFY(ReadAll(Path("kept.txt")) == earlier);
+        left << "kept.txt";
+        left.sort();
+    }
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden), left);
+}
+
+// The progress window that each save opens, as the program shows it: hidden while the save
+// looks set to end within a second, up once a second has passed, and its Cancel stops the save.
+void SavingTest::progressWindowComesUpPastASecondAndCancels() {
+    const auto shownProgress = []() -> QProgressDialog* {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(widget);
+            if (progress != nullptr && progress->isVisible()) return progress;
+        }
+        return nullptr;
+    };
+    SystemDialogs dialogs;
+    std::unique_ptr<Progress> progress =
+        dialogs.OpenProgress(&window_->Window(), "Save Details", "Saving the report...");
+    // Nearly done at once: nothing flashes up for a save that ends in a moment.
+    QVERIFY(progress->Advance(999, 1000));
+    QVERIFY(shownProgress() == nullptr);
+
+    // The save stalls: past a second the window comes up, and goes on.
+    QTRY_VERIFY_WITH_TIMEOUT(shownProgress() != nullptr, 30000);
+    QProgressDialog* shown = shownProgress();
+    QCOMPARE(shown->windowTitle(), QString("Save Details"));
+    QCOMPARE(shown->labelText(), QString("Saving the report..."));
+    QVERIFY(progress->Advance(999, 1000));
+    auto* cancel = shown->findChild<QPushButton*>();
+    QVERIFY(cancel != nullptr);
+    QCOMPARE(cancel->text(), QString("Cancel"));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QVERIFY(!progress->Advance(999, 1000));
+
+    progress.reset();
+    QVERIFY(shownProgress() == nullptr);
+}
+
+void SavingTest::interruptedSaveQuestionAnswers_data() {
+    // The button clicked, or "" where the user presses Escape.
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<InterruptedSaveChoice>("choice");
+
+    QTest::newRow("Restore") << "Restore" << InterruptedSaveChoice::Restore;
+    QTest::newRow("Keep as") << "Keep as..." << InterruptedSaveChoice::KeepAs;
+    QTest::newRow("Discard") << "Discard" << InterruptedSaveChoice::Discard;
+    QTest::newRow("Later") << "Later" << InterruptedSaveChoice::Later;
+    // Closing the question deletes nothing.
+    QTest::newRow("Escape") << "" << InterruptedSaveChoice::Later;
+}
+
+// The question the program asks at start about a save cut short, as it shows it: each button's
+// answer, the message as plain text.
+void SavingTest::interruptedSaveQuestionAnswers() {
+    QFETCH(QString, button);
+    QFETCH(InterruptedSaveChoice, choice);
+    const QString message = "A save of \"<b>report.txt\" was interrupted.";
+    // What the box showed; the box is answered whatever it showed, so that it never blocks.
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, &window_->Window(), [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        text = box->text();
+        format = box->textFormat();
+        if (button.isEmpty()) QTest::keyClick(box, Qt::Key_Escape);
+        for (QAbstractButton* shown : box->buttons()) {
+            if (!button.isEmpty() && shown->text() == button) {
+                QTest::mouseClick(shown, Qt::LeftButton);
+            }
+        }
+    });
+    QCOMPARE(SystemDialogs().AskAboutInterruptedSave(&window_->Window(), message), choice);
+    QCOMPARE(text, message);
+    QCOMPARE(format, Qt::PlainText);
 }
 
 void SavingTest::dialogShowsTextFilesOfEitherCase() {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 #include "dialogs.h"
 
@@ -24,6 +25,10 @@ public:
     // none).
     int progressSteps = 0;
     int cancelAtStep = 0;
+    // The answers to the questions about interrupted saves, in order: once they run out, each is
+    // left for later. The messages of the questions asked so far.
+    std::vector<InterruptedSaveChoice> interruptedSaveAnswers;
+    QStringList interruptedSavesAsked;
 
     QString AskSaveFileName(QWidget* /*parent*/) override {
         ++saveDialogsShown;
@@ -37,6 +42,14 @@ public:
     std::unique_ptr<Progress> OpenProgress(QWidget* /*parent*/, const QString& /*title*/,
                                            const QString& /*label*/) override {
         return std::make_unique<Steps>(*this);
+    }
+    InterruptedSaveChoice AskAboutInterruptedSave(QWidget* /*parent*/,
+                                                  const QString& message) override {
+        interruptedSavesAsked << message;
+        if (interruptedSaveAnswers.empty()) return InterruptedSaveChoice::Later;
+        const InterruptedSaveChoice answer = interruptedSaveAnswers.front();
+        interruptedSaveAnswers.erase(interruptedSaveAnswers.begin());
+        return answer;
     }
 
 private:
