@@ -10,8 +10,8 @@
 const VERSION = { name: "unbuilt", files: {} };
 const CACHE = `mindwell-${VERSION.name}`;
 const PAGE = new URL("./", self.location).href;
-// The banner at three densities, of which a browser shows one, and the app's icons.
-const PICTURE = /\.png$/;
+// The banner at three densities in two formats, of which a browser shows one, and the app's icons.
+const PICTURE = /\.(png|webp)$/;
 
 function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, "0")).join("");

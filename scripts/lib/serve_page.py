@@ -29,6 +29,7 @@ class PageHandler(SimpleHTTPRequestHandler):
         ".wasm": "application/wasm",
         ".webmanifest": "application/manifest+json",
         ".svg": "image/svg+xml",
+        ".webp": "image/webp",
     }
 
     def accepted(self):
