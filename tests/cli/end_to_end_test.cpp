@@ -381,8 +381,8 @@ TEST(CliEndToEndTest, OutsideTextInAMessageReachesTheTerminalEscaped) {
          {"--worlds", "-"},
          "A7\xE2\x80\xAE"
          "99-C\n",
-         "standard input:1: 'A7\\u202E99-C" + notUwp +
-             "character 3 is byte 0xE2, not a digit code (0 to 9 or A to G)\n"},
+         "standard input:1: 'A7\\u202E99-C' is not a UWP: a UWP has 9 characters, such as "
+         "B867889-C, not 7\n"},
         {"an option's value",
          {"--population", "\x1B]0;owned\x07", "--law", "1"},
          "",
