@@ -418,6 +418,29 @@ TEST(CliEndToEndTest, AWorldsNameReachesTheTerminalEscapedInItsHeader) {
               "# Zo\xC3\xAB \\u001B[2J\\xE9, UWP B867889-C (population 8, law 9)");
 }
 
+// The bytes of a UTF-16 mark in a later name of a list that starts as UTF-8: written \xFF\xFE
+// in every format, as the page writes them too, and every format's output is UTF-8.
+TEST(CliEndToEndTest, BytesOutsideUtf8InANameAreWrittenAlikeInEveryFormat) {
+    const std::string list = "Zo\xC3\xAB B867889-C\nBad\xFF\xFE C5749A0-D\n";
+    struct Case {
+        const char* format;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"text", "\r\n# Bad\\xFF\\xFE, UWP C5749A0-D"},
+        {"csv", "\r\n,Bad\\xFF\\xFE,C5749A0-D,"},
+        {"overview", "\r\n      Bad\\xFF\\xFE           C5749A0-D  "},
+        {"json", R"({"world":"Bad\\xFF\\xFE","hex":null,)"},
+    };
+    for (const Case& c : cases) {
+        const auto result = RunCli({"--worlds", "-", "--seed", "5", "--format", c.format}, list);
+        EXPECT_EQ(result.status, 0) << c.format << ": " << result.err;
+        EXPECT_NE(result.out.find(c.written), std::string::npos) << c.format << ": " << result.out;
+        // nlohmann-json refuses to write a string that is not UTF-8.
+        EXPECT_NO_THROW(static_cast<void>(nlohmann::json(result.out).dump())) << c.format;
+    }
+}
+
 TEST(CliEndToEndTest, ALineWithoutEndNeedsNoMoreMemoryThanAShortOne) {
     // 100 MB with no line end, then a world.
     const std::string path = TemporaryFile("endless.txt", "");
