@@ -441,6 +441,44 @@ TEST(CliEndToEndTest, BytesOutsideUtf8InANameAreWrittenAlikeInEveryFormat) {
     }
 }
 
+// A list that gives no world says so, and exits 1; the tables still write their header.
+TEST(CliEndToEndTest, AListWithoutWorldsSaysSoAndATableKeepsItsHeader) {
+    const std::vector<std::string> lists{
+        "",
+        "\xEF\xBB\xBF",
+        "Hex,Name,UWP\r\n",
+        "Hex  Name                 UWP\n---- -------------------- ---------\n",
+        "# Outer reach, surveyed\n\n# nothing yet\n",
+    };
+    const std::string overviewHeader =
+        "# Overview, seed 5\r\nHex   Name                  UWP        Pop  Law  UAP  World View";
+    for (const std::string& list : lists) {
+        const std::string path = TemporaryFile("no-worlds.txt", list);
+        for (const char* format : {"text", "json", "csv", "overview"}) {
+            const auto result = RunCli({"--worlds", path, "--seed", "5", "--format", format});
+            EXPECT_EQ(result.status, 1) << format << ": " << list;
+            EXPECT_EQ(result.err, "mindwell-cli: no worlds in " + path + "\n") << list;
+            if (std::string_view(format) == "csv") {
+                EXPECT_EQ(result.out,
+                          "Hex,Name,UWP,Population,Law,Seed,Run,UAP,World View,Commercial,"
+                          "Educational,Government,Secret Society\r\n")
+                    << list;
+            } else if (std::string_view(format) == "overview") {
+                EXPECT_EQ(result.out.substr(0, overviewHeader.size()), overviewHeader) << list;
+                EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 3) << list;
+            } else {
+                EXPECT_EQ(result.out, "") << format << ": " << list;
+            }
+        }
+    }
+    const auto standardInput = RunCli({"--worlds", "-", "--seed", "5"}, "");
+    EXPECT_EQ(standardInput.err, "mindwell-cli: no worlds in standard input\n");
+    // Bad lines are told each; a list of nothing else says no more.
+    const auto bad = RunCli({"--worlds", "-", "--seed", "5"}, "Lost world\n");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err, "standard input:1: no UWP on the line; a UWP is a word such as B867889-C\n");
+}
+
 TEST(CliEndToEndTest, ALineWithoutEndNeedsNoMoreMemoryThanAShortOne) {
     // 100 MB with no line end, then a world.
     const std::string path = TemporaryFile("endless.txt", "");
