@@ -16,11 +16,13 @@ constexpr std::string_view kDigitCodesAccepted = "a digit code (0 to 9 or A to G
 constexpr std::size_t kUwpLength = 9;
 constexpr std::size_t kUwpDashAt = 7;
 
+char UpperCase(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 std::string UpperCase(std::string_view text) {
     std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) {
-        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    });
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) { return UpperCase(c); });
     return upper;
 }
 
@@ -28,12 +30,43 @@ bool IsDigitCode(char c) {
     return DigitCodeNumber(std::string_view(&c, 1)).has_value();
 }
 
-// A character as a message can show it: control bytes and bytes beyond ASCII as hexadecimal.
-std::string Quoted(char c) {
-    if (c > ' ' && c <= '~') return std::string{'\'', c, '\''};
+// A character as a message can show it: itself in quotes, or a control byte or a byte beyond
+// ASCII alone as hexadecimal.
+std::string Quoted(std::string_view character) {
+    const char c = character.front();
+    if (character.size() > 1 || (c > ' ' && c <= '~')) return "'" + std::string(character) + "'";
     std::array<char, 8> hex{};
     std::snprintf(hex.data(), hex.size(), "0x%02X", static_cast<unsigned char>(c));
     return std::string("byte ") + hex.data();
+}
+
+// Where the character that starts at byte `at` ends: a character is a byte and the
+// continuation bytes after it, as the columns of a list count them.
+std::size_t CharacterEnd(std::string_view text, std::size_t at) {
+    ++at;
+    while (at < text.size() && !StartsCharacter(text[at])) ++at;
+    return at;
+}
+
+// Why `character` cannot stand at `position` (from 0) of a UWP, or nothing when it can.
+std::optional<std::string> WrongCharacter(std::size_t position, std::string_view character) {
+    // No character of a UWP is beyond ASCII.
+    const char c = character.size() == 1 ? UpperCase(character.front()) : '\0';
+    if (position == 0) {
+        if (c >= 'A' && c <= 'Z') return std::nullopt;
+        return "its first character, the starport, is " + Quoted(character) + ", not a letter";
+    }
+    if (position == kUwpDashAt) {
+        if (c == '-') return std::nullopt;
+        return "its eighth character is " + Quoted(character) + ", not '-'";
+    }
+    if (IsDigitCode(c)) return std::nullopt;
+    if (position == kUwpLength - 1) {
+        return "its tech level is " + Quoted(character) + ", not " +
+               std::string(kDigitCodesAccepted);
+    }
+    return "its character " + std::to_string(position + 1) + " is " + Quoted(character) + ", not " +
+           std::string(kDigitCodesAccepted);
 }
 
 // Where the word at or after `from` starts, and where it ends; the start is the text's size
@@ -101,26 +134,18 @@ std::optional<std::string> ParseLaw(std::string_view text) {
 }
 
 std::variant<WorldInputs, std::string> ParseUwp(std::string_view word) {
-    if (word.size() != kUwpLength) {
-        return "a UWP has 9 characters, such as B867889-C, not " + std::to_string(word.size());
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < word.size(); at = CharacterEnd(word, at)) ++characters;
+    if (characters != kUwpLength) {
+        return "a UWP has 9 characters, such as B867889-C, not " + std::to_string(characters);
+    }
+    std::size_t position = 0;
+    for (std::size_t at = 0; at < word.size(); ++position) {
+        const std::size_t end = CharacterEnd(word, at);
+        if (auto wrong = WrongCharacter(position, word.substr(at, end - at))) return *wrong;
+        at = end;
     }
     const std::string upper = UpperCase(word);
-    if (upper[0] < 'A' || upper[0] > 'Z') {
-        return "its first character, the starport, is " + Quoted(word[0]) + ", not a letter";
-    }
-    for (std::size_t at = 1; at < kUwpDashAt; ++at) {
-        if (!IsDigitCode(upper[at])) {
-            return "its character " + std::to_string(at + 1) + " is " + Quoted(word[at]) +
-                   ", not " + std::string(kDigitCodesAccepted);
-        }
-    }
-    if (upper[kUwpDashAt] != '-') {
-        return "its eighth character is " + Quoted(word[kUwpDashAt]) + ", not '-'";
-    }
-    if (!IsDigitCode(upper[kUwpLength - 1])) {
-        return "its tech level is " + Quoted(word[kUwpLength - 1]) + ", not " +
-               std::string(kDigitCodesAccepted);
-    }
     WorldInputs world;
     world.uwp = upper;
     world.population = upper.substr(4, 1);

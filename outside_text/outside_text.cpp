@@ -17,6 +17,25 @@ void AppendEscape(std::string& shown, std::string_view prefix, unsigned value, i
     }
 }
 
+// `text` with each byte outside well-formed UTF-8 as \xXX and each well-formed character as
+// `character` appends it.
+template <typename AppendCharacter>
+std::string Escaped(std::string_view text, AppendCharacter character) {
+    std::string shown;
+    shown.reserve(text.size());
+    while (!text.empty()) {
+        const Utf8Character decoded = FirstUtf8Character(text);
+        if (decoded.length == 0) {
+            AppendEscape(shown, "\\x", static_cast<std::uint8_t>(text.front()), 2);
+            text.remove_prefix(1);
+            continue;
+        }
+        character(shown, decoded.codePoint, text.substr(0, decoded.length));
+        text.remove_prefix(decoded.length);
+    }
+    return shown;
+}
+
 }  // namespace
 
 Utf8Character FirstUtf8Character(std::string_view text) {
@@ -58,23 +77,19 @@ bool IsControl(char32_t codePoint) {
 }
 
 std::string ShownSafely(std::string_view text) {
-    std::string shown;
-    shown.reserve(text.size());
-    while (!text.empty()) {
-        const Utf8Character decoded = FirstUtf8Character(text);
-        if (decoded.length == 0) {
-            AppendEscape(shown, "\\x", static_cast<std::uint8_t>(text.front()), 2);
-            text.remove_prefix(1);
-            continue;
-        }
-        if (IsControl(decoded.codePoint)) {
-            AppendEscape(shown, "\\u", static_cast<unsigned>(decoded.codePoint), 4);
+    return Escaped(text, [](std::string& shown, char32_t codePoint, std::string_view bytes) {
+        if (IsControl(codePoint)) {
+            AppendEscape(shown, "\\u", static_cast<unsigned>(codePoint), 4);
         } else {
-            shown.append(text.substr(0, decoded.length));
+            shown.append(bytes);
         }
-        text.remove_prefix(decoded.length);
-    }
-    return shown;
+    });
+}
+
+std::string ValidUtf8(std::string_view text) {
+    return Escaped(text, [](std::string& shown, char32_t /*codePoint*/, std::string_view bytes) {
+        shown.append(bytes);
+    });
 }
 
 }  // namespace mindwell

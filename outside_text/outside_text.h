@@ -42,4 +42,10 @@ Utf8Character FirstUtf8Character(std::string_view text);
 // back as the same string.
 std::string ShownSafely(std::string_view text);
 
+// `text` as well-formed UTF-8, for what is written to be read rather than shown (a table's cell,
+// a JSON string, the page's texts): every byte outside well-formed UTF-8 as \xXX, as ShownSafely
+// writes it, and everything else as it is. So a name holds the same characters in every format
+// and front end, and a table of them is UTF-8 whatever its list held.
+std::string ValidUtf8(std::string_view text);
+
 }  // namespace mindwell

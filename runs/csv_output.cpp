@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "outside_text.h"
 #include "report_text.h"
 
 namespace mindwell::runs {
@@ -29,8 +30,10 @@ bool CsvWriter::Write(const WorldInputs& inputs, const RunLabel& label, const Ge
                       RunsOutput& out) {
     const WorldProfile& profile = run.profile;
     row_.clear();
-    Field(inputs.hex.value_or(""));
-    Field(inputs.name.value_or(""));
+    // A table is UTF-8 whatever its list held: bytes outside it are written as the other formats
+    // write them.
+    Field(ValidUtf8(inputs.hex.value_or("")));
+    Field(ValidUtf8(inputs.name.value_or("")));
     Field(inputs.uwp.value_or(""));
     Field(inputs.population);
     Field(inputs.law);

@@ -94,9 +94,9 @@ void JsonLine::String(std::string_view text) {
     }
     // nlohmann-json escapes what JSON must; the characters JSON lets stand raw but a terminal or a
     // log viewer showing the line would obey (DEL, C1, the line separators, the bidirectional
-    // controls) are escaped too, and read back as the same string.
-    text_ += ShownSafely(
-        nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    // controls) are escaped too, and read back as the same string. Bytes outside UTF-8, which a
+    // JSON string cannot hold, are the text \xXX that every other format writes for them.
+    text_ += ShownSafely(nlohmann::json(ValidUtf8(text)).dump());
 }
 
 }  // namespace mindwell::runs

@@ -24,10 +24,6 @@ std::unique_ptr<FormatWriter> WriterFor(Format format, bool headers) {
 }
 
 void RunsWriter::WriteRuns(const WorldInputs& inputs) {
-    if (!started_) {
-        started_ = true;
-        failed_ = !writer_->Start(firstSeed_, out_);
-    }
     for (std::uint64_t run = 1; run <= count_ && !failed_; ++run) {
         const RunLabel label{seeds_.Next(), run, count_};
         failed_ = !writer_->Write(inputs, label, runner_.Run(inputs, label.seed), out_);

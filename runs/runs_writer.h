@@ -48,15 +48,17 @@ public:
 // `headers`: whether each text report comes after its header line.
 std::unique_ptr<FormatWriter> WriterFor(Format format, bool headers);
 
+// Writes what stands before the first run (a table's header) as it is made, so that the output
+// of a list without worlds is a table all the same.
 class RunsWriter {
 public:
     RunsWriter(Format format, std::uint64_t count, bool headers, std::uint64_t firstSeed,
                RunsOutput& out)
         : writer_(WriterFor(format, headers)),
           count_(count),
-          firstSeed_(firstSeed),
           seeds_(firstSeed),
-          out_(out) {}
+          out_(out),
+          failed_(!writer_->Start(firstSeed, out)) {}
 
     // Stops early once the output fails.
     void WriteRuns(const WorldInputs& inputs);
@@ -64,12 +66,10 @@ public:
 private:
     std::unique_ptr<FormatWriter> writer_;
     std::uint64_t count_;
-    std::uint64_t firstSeed_;
     ReportSeeds seeds_;
     RunsOutput& out_;
     WorldRunner runner_;
-    bool started_ = false;
-    bool failed_ = false;
+    bool failed_;
 };
 
 }  // namespace mindwell::runs

@@ -40,6 +40,12 @@ val OrNull(const std::optional<std::string>& text) {
     return text ? val(*text) : val::null();
 }
 
+// A list's own text for the page, whose strings are UTF-8: bytes outside it as every format of
+// the command line writes them.
+val ValidOrNull(const std::optional<std::string>& text) {
+    return text ? val(ValidUtf8(*text)) : val::null();
+}
+
 // One run as `mindwell-cli --population P --law L --seed S` makes it: {seed, report, json}, or
 // null when the seed or an input is not one the command line takes.
 val Roll(const std::string& population, const std::string& law, const std::string& seedText) {
@@ -190,8 +196,8 @@ private:
 val RunObject(const WorldInputs& world, const runs::RunLabel& label, const runs::GeneratedRun& run,
               runs::CsvWriter& table, StringOutput& tableRow) {
     val object = val::object();
-    object.set("name", OrNull(world.name));
-    object.set("hex", OrNull(world.hex));
+    object.set("name", ValidOrNull(world.name));
+    object.set("hex", ValidOrNull(world.hex));
     object.set("uwp", OrNull(world.uwp));
     object.set("population", world.population);
     object.set("law", world.law);
@@ -209,11 +215,11 @@ val RunObject(const WorldInputs& world, const runs::RunLabel& label, const runs:
 
 // The one result of a list's roll, from which the page makes everything it shows and saves:
 //   runs: each world's run in the list's order, {name, hex, uwp (each null where the list gives
-//     none), population, law, seed (decimal digits), run, header (the text format's header line,
-//     without its line end), report (CR LF line ends), uapDigit, worldView, institutions:
-//     [{kind, title, uid, values: [{code, value, text}]}] for the kinds present, tableRow (its row
-//     of the table, CR LF ended)}; Save all is each run's header, CR LF and report, the bytes of
-//     `mindwell-cli --worlds FILE --seed S`;
+//     none, bytes outside UTF-8 as \xXX), population, law, seed (decimal digits), run, header (the
+//     text format's header line, without its line end), report (CR LF line ends), uapDigit,
+//     worldView, institutions: [{kind, title, uid, values: [{code, value, text}]}] for the kinds
+//     present, tableRow (its row of the table, CR LF ended)}; Save all is each run's header, CR LF
+//     and report, the bytes of `mindwell-cli --worlds FILE --seed S`;
 //   tableHeader: the table's header row; Save table is it and each run's tableRow, the bytes of
 //     `mindwell-cli --worlds FILE --seed S --format csv`;
 //   badLines: [{line, reason, text}] for the first shownBadLines lines that are no world, the
@@ -277,13 +283,13 @@ val UidKey() {
 }
 
 // An opened file's text for the list box: its lines as the reader takes them (the byte-order
-// mark read there alone), each ended by LF.
+// mark read there alone, bytes outside UTF-8 as \xXX), each ended by LF.
 std::string ListText(const std::string& bytes) {
     lists::TextBytes list(bytes);
     lists::ListLineReader reader(list, bytes.size() + 1);
     std::string text;
     while (const auto line = reader.Next()) {
-        text.append(line->text);
+        text.append(ValidUtf8(line->text));
         text += '\n';
     }
     return text;

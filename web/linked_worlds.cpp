@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "linked_worlds.h"
 
+#include <algorithm>
 #include <array>
 #include <variant>
+
+#include "outside_text.h"
 
 namespace mindwell {
 namespace {
@@ -12,10 +15,23 @@ using lists::WorldInputs;
 
 constexpr std::string_view kFirstLine = "Hex\tName\tUWP\n";
 
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+constexpr std::size_t kNotHex = std::string_view::npos;
+
 void AppendField(std::string& text, const std::optional<std::string>& field) {
     if (!field) return;
-    for (const char character : *field) {
-        switch (character) {
+    for (std::string_view rest = *field; !rest.empty();) {
+        const std::size_t length = FirstUtf8Character(rest).length;
+        const std::string_view character = rest.substr(0, std::max<std::size_t>(length, 1));
+        rest.remove_prefix(character.size());
+        // A byte outside UTF-8 as \xXX: the page's texts are UTF-8, and the byte itself must
+        // come back.
+        if (length == 0) {
+            const auto byte = static_cast<unsigned char>(character.front());
+            text.append("\\x").append(1, kHexDigits[byte >> 4U]).append(1, kHexDigits[byte & 0xFU]);
+            continue;
+        }
+        switch (character.front()) {
             case '\\':
                 text += "\\\\";
                 break;
@@ -58,6 +74,16 @@ bool ReadField(std::string_view field, std::optional<std::string>& read) {
             case 'r':
                 text += '\r';
                 break;
+            case 'x': {
+                // Two hex digits, the byte they write.
+                const std::string_view digits = field.substr(at + 1, 2);
+                const std::size_t high = digits.empty() ? kNotHex : kHexDigits.find(digits[0]);
+                const std::size_t low = digits.size() < 2 ? kNotHex : kHexDigits.find(digits[1]);
+                if (high == kNotHex || low == kNotHex) return false;
+                text += static_cast<char>((high << 4U) | low);
+                at += 2;
+                break;
+            }
             default:
                 return false;
         }

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A list's worlds as a list link holds them, written and read back here alone: the header line
 // "Hex<TAB>Name<TAB>UWP", then a world a line, its hex, name and UWP apart by tabs, each empty
-// where the world has none, with backslash, tab, LF and CR written as \\, \t, \n and \r so that
-// any name the reader took comes back whole. Shown in the list box, it reads as the same list
-// there unless a name holds one of those four characters.
+// where the world has none, with backslash, tab, LF and CR written as \\, \t, \n and \r, and each
+// byte outside UTF-8 as \xXX (upper-case hex), so that any name the reader took comes back whole
+// in text that is UTF-8. Shown in the list box, it reads as the same list there unless a name
+// holds one of those four characters.
 #pragma once
 
 #include <optional>

@@ -107,6 +107,9 @@ function saveListItself() {
   say(`Roll it again with: mindwell-cli --worlds ${loadedCore.shownSafely(name)} --seed ${seed}`);
 }
 
+// What a list without worlds is told, as mindwell-cli tells "no worlds in FILE".
+const NO_WORLDS = "The list holds no world to roll";
+
 // What a roll's worlds and bad lines come to, as said when it is shown.
 function rollSummary(caption, badLineCount) {
   if (badLineCount === 0) return `${caption}.`;
@@ -119,7 +122,7 @@ function paint(core, result, seed, name, fromLink) {
   const caption = showRuns(result.runs, seed, fromLink, core.shownSafely);
   listResult.hidden = result.runs.length === 0;
   showBadLines(result.badLines, result.badLineCount, name, core.shownSafely);
-  return rollSummary(caption, result.badLineCount);
+  return rollSummary(result.runs.length === 0 ? NO_WORLDS : caption, result.badLineCount);
 }
 
 // What Save all writes for a roll: the bytes of `mindwell-cli --worlds FILE --seed S`, each
@@ -181,7 +184,7 @@ async function rollAnew(listOf) {
     return;
   }
   if (shown === null) {
-    say("The list holds no world to roll: give one world a line, a name and then its UWP.");
+    say(`${NO_WORLDS}: give one world a line, a name and then its UWP.`);
     return;
   }
   say("");
@@ -276,6 +279,7 @@ export async function followList(core, { packed, seed }, state) {
   const result = show(core, list, seed, packed === "" ? TOO_LONG : location.href, fromLink);
   if (result === null) return linkRefused(DAMAGED);
   if (result.overLimit) return linkRefused(`it holds ${overLimit(core)}`);
+  if (result.runs.length === 0) return linkRefused("it holds no world");
   showList(core, list);
   // A link opened lands on what it shows, rather than on the window's part above it.
   if (fromLink) listResult.scrollIntoView({ block: "start" });

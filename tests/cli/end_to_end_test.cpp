@@ -381,8 +381,8 @@ TEST(CliEndToEndTest, OutsideTextInAMessageReachesTheTerminalEscaped) {
          {"--worlds", "-"},
          "A7\xE2\x80\xAE"
          "99-C\n",
-         "standard input:1: 'A7\\u202E99-C" + notUwp +
-             "character 3 is byte 0xE2, not a digit code (0 to 9 or A to G)\n"},
+         "standard input:1: 'A7\\u202E99-C' is not a UWP: a UWP has 9 characters, such as "
+         "B867889-C, not 7\n"},
         {"an option's value",
          {"--population", "\x1B]0;owned\x07", "--law", "1"},
          "",
@@ -416,6 +416,67 @@ TEST(CliEndToEndTest, AWorldsNameReachesTheTerminalEscapedInItsHeader) {
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.substr(0, result.out.find(", run ")),
               "# Zo\xC3\xAB \\u001B[2J\\xE9, UWP B867889-C (population 8, law 9)");
+}
+
+// The bytes of a UTF-16 mark in a later name of a list that starts as UTF-8: written \xFF\xFE
+// in every format, as the page writes them too, and every format's output is UTF-8.
+TEST(CliEndToEndTest, BytesOutsideUtf8InANameAreWrittenAlikeInEveryFormat) {
+    const std::string list = "Zo\xC3\xAB B867889-C\nBad\xFF\xFE C5749A0-D\n";
+    struct Case {
+        const char* format;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"text", "\r\n# Bad\\xFF\\xFE, UWP C5749A0-D"},
+        {"csv", "\r\n,Bad\\xFF\\xFE,C5749A0-D,"},
+        {"overview", "\r\n      Bad\\xFF\\xFE           C5749A0-D  "},
+        {"json", R"({"world":"Bad\\xFF\\xFE","hex":null,)"},
+    };
+    for (const Case& c : cases) {
+        const auto result = RunCli({"--worlds", "-", "--seed", "5", "--format", c.format}, list);
+        EXPECT_EQ(result.status, 0) << c.format << ": " << result.err;
+        EXPECT_NE(result.out.find(c.written), std::string::npos) << c.format << ": " << result.out;
+        // nlohmann-json refuses to write a string that is not UTF-8.
+        EXPECT_NO_THROW(static_cast<void>(nlohmann::json(result.out).dump())) << c.format;
+    }
+}
+
+// A list that gives no world says so, and exits 1; the tables still write their header.
+TEST(CliEndToEndTest, AListWithoutWorldsSaysSoAndATableKeepsItsHeader) {
+    const std::vector<std::string> lists{
+        "",
+        "\xEF\xBB\xBF",
+        "Hex,Name,UWP\r\n",
+        "Hex  Name                 UWP\n---- -------------------- ---------\n",
+        "# Outer reach, surveyed\n\n# nothing yet\n",
+    };
+    const std::string overviewHeader =
+        "# Overview, seed 5\r\nHex   Name                  UWP        Pop  Law  UAP  World View";
+    for (const std::string& list : lists) {
+        const std::string path = TemporaryFile("no-worlds.txt", list);
+        for (const char* format : {"text", "json", "csv", "overview"}) {
+            const auto result = RunCli({"--worlds", path, "--seed", "5", "--format", format});
+            EXPECT_EQ(result.status, 1) << format << ": " << list;
+            EXPECT_EQ(result.err, "mindwell-cli: no worlds in " + path + "\n") << list;
+            if (std::string_view(format) == "csv") {
+                EXPECT_EQ(result.out,
+                          "Hex,Name,UWP,Population,Law,Seed,Run,UAP,World View,Commercial,"
+                          "Educational,Government,Secret Society\r\n")
+                    << list;
+            } else if (std::string_view(format) == "overview") {
+                EXPECT_EQ(result.out.substr(0, overviewHeader.size()), overviewHeader) << list;
+                EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 3) << list;
+            } else {
+                EXPECT_EQ(result.out, "") << format << ": " << list;
+            }
+        }
+    }
+    const auto standardInput = RunCli({"--worlds", "-", "--seed", "5"}, "");
+    EXPECT_EQ(standardInput.err, "mindwell-cli: no worlds in standard input\n");
+    // Bad lines are told each; a list of nothing else says no more.
+    const auto bad = RunCli({"--worlds", "-", "--seed", "5"}, "Lost world\n");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err, "standard input:1: no UWP on the line; a UWP is a word such as B867889-C\n");
 }
 
 TEST(CliEndToEndTest, ALineWithoutEndNeedsNoMoreMemoryThanAShortOne) {

@@ -71,6 +71,18 @@ TEST(ParseOptionsTest, NamesOptionValueAndWhatIsAccepted) {
          "--law: 'B+' is not accepted; give 0 to 9, A+, or a letter A to G (meaning A+)"},
         {{"--uwp", "B867889"},
          "--uwp: 'B867889' is not accepted: a UWP has 9 characters, such as B867889-C, not 7"},
+        {{"--uwp",
+          "B\xC3\xA9"
+          "67889-C"},
+         "--uwp: 'B\xC3\xA9"
+         "67889-C' is not accepted: its character 2 is '\xC3\xA9', not a digit "
+         "code (0 to 9 or A to G)"},
+        {{"--uwp",
+          "B\xC3\xA9"
+          "67889-"},
+         "--uwp: 'B\xC3\xA9"
+         "67889-' is not accepted: a UWP has 9 characters, such as B867889-C, "
+         "not 8"},
         {{"--uwp", "B867889-C", "--seed", "-1"}, seed("-1")},
         {{"--uwp", "B867889-C", "--seed", "18446744073709551616"}, seed("18446744073709551616")},
         {{"--uwp", "B867889-C", "--seed", "0x10"}, seed("0x10")},

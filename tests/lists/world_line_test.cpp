@@ -83,6 +83,16 @@ TEST(ParseUwpTest, SaysWhichCharacterIsWrong) {
         {"B867889-H", "its tech level is 'H', not a digit code (0 to 9 or A to G)"},
         {"A7888\t9-C", "its character 6 is byte 0x09, not a digit code (0 to 9 or A to G)"},
         {"A78889\xE9-C", "its character 7 is byte 0xE9, not a digit code (0 to 9 or A to G)"},
+        // Counted in characters, as a reader counts them: nine, the second of two bytes.
+        {"B\xC3\xA9"
+         "67889-C",
+         "its character 2 is '\xC3\xA9', not a digit code (0 to 9 or A to G)"},
+        {"B\xC3\xA9"
+         "67889-CX",
+         "a UWP has 9 characters, such as B867889-C, not 10"},
+        {"\xE6\x9D\xB1"
+         "867889-C",
+         "its first character, the starport, is '\xE6\x9D\xB1', not a letter"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseUwp(c.word);

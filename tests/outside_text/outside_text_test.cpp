@@ -61,5 +61,29 @@ TEST(OutsideTextTest, ShowsControlsAndBytesOutsideUtf8AsEscapesAndKeepsTheRest) 
     }
 }
 
+// What is written to be read keeps its controls, which its format quotes or escapes, and has only
+// the bytes outside UTF-8 as ShownSafely writes them.
+TEST(OutsideTextTest, ValidUtf8WritesOnlyTheBytesOutsideUtf8AsEscapes) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"plain", "Veyrin", "Veyrin"},
+        {"UTF-8 names", "Caf\xC3\xA9 \xE6\x9D\xB1 \xF0\x9F\x9A\x80",
+         "Caf\xC3\xA9 \xE6\x9D\xB1 \xF0\x9F\x9A\x80"},
+        {"controls, kept", "a\tb\x1B\xE2\x80\xAE", "a\tb\x1B\xE2\x80\xAE"},
+        {"a byte-order mark's bytes after UTF-8", "Zo\xC3\xAB Bad\xFF\xFE",
+         "Zo\xC3\xAB Bad\\xFF\\xFE"},
+        {"truncated sequence", "\xE6\x9Dz", R"(\xE6\x9Dz)"},
+        {"surrogate", "\xED\xA0\x80", R"(\xED\xA0\x80)"},
+        {"stray continuation", "\x80", R"(\x80)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ValidUtf8(c.text), c.written) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace mindwell

@@ -43,6 +43,7 @@ TEST_F(CsvOutputTest, QuotesExactlyTheFieldsASpreadsheetWouldSplitOrTrim) {
         {"a line break", "Upper\r\nMere", "\"Upper\r\nMere\""},
         {"blanks at its ends", " Veyrin ", "\" Veyrin \""},
         {"empty", "", ""},
+        {"bytes outside UTF-8, as every format writes them", "Bad\xFF\xFE", R"(Bad\xFF\xFE)"},
     };
     const std::string report = Run("3", "A+", kNoInstitution);
     const GeneratedRun run{world, {}, report};

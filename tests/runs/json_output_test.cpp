@@ -76,7 +76,8 @@ TEST_F(JsonOutputTest, WritesOneLineThatAnyReaderTakesEvenForANameThatIsNotUtf8)
         WorldInputs{"Caf\xE9", std::nullopt, std::nullopt, "7", "5"}, RunLabel{1, 1, 1}, run);
     ASSERT_EQ(line.find('\n'), std::string::npos);
     const auto json = nlohmann::json::parse(line);
-    EXPECT_EQ(json["world"], "Caf\xEF\xBF\xBD");
+    // As every format writes a byte outside UTF-8.
+    EXPECT_EQ(json["world"], "Caf\\xE9");
     EXPECT_TRUE(json["hex"].is_null());
     EXPECT_EQ(json["report"], report);
 }

@@ -252,6 +252,23 @@ test("a name's tab, backslash and bidirectional controls come back whole from a 
   assert.deepEqual((await shownRoll(page)).badLines, ["\\u202Etxt.list:1: no UWP on the line; a UWP is a word such as B867889-C"]);
 });
 
+// A link made by another hand may hold bytes that are not UTF-8, which the page's own links write
+// as \xFF: the name is shown, saved and tabled as mindwell-cli gives the same worlds.
+test("a name's bytes outside UTF-8 in a link are shown and saved as mindwell-cli writes them", async () => {
+  // A name beyond ASCII first, so that mindwell-cli reads the same worlds as UTF-8.
+  const linked = Buffer.concat([Buffer.from("Hex\tName\tUWP\n0101\tZo\u00eb\tB867889-C\n0102\tBad"), Buffer.from([0xff, 0xfe]),
+    Buffer.from("\tC5749A0-D\n")]);
+  const path = join(scratch, "linked.tsv");
+  writeFileSync(path, linked);
+  await openAt(page, server.url + listFragment(linked, "7"));
+  await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
+  const { rows, headings } = await shownRoll(page);
+  assert.equal(rows[1][1], "Bad\\xFF\\xFE");
+  assert.ok(headings[1].startsWith("Bad\\xFF\\xFE (0102), UWP C5749A0-D"), headings[1]);
+  assert.deepEqual(await saveAll(page), cliList(path, "7").stdout);
+  assert.deepEqual(await saveAll(page, "#SaveTable"), cliList(path, "7", "csv").stdout);
+});
+
 // The controls of both parts that must work whatever a link held.
 async function assertControlsUsable(onPage, name) {
   for (const control of ["#Command1", "#RollAll", "#OpenFile"]) {
@@ -259,16 +276,50 @@ async function assertControlsUsable(onPage, name) {
   }
 }
 
-test("a list over the page's limits is refused before any work, saying which limit and its number", async () => {
+// Gives the page a plain list of exactly `size` characters (and bytes), one world more than it
+// rolls and then comments, pasted or dropped as a file. Made in the page, so that 4 MB need not
+// cross the driver, and in long lines, which the text box lays out ten times faster than short.
+function giveListOf(size, how) {
+  return () => page.evaluate(([length, way]) => {
+    const worlds = "Kestrel Landing C430698-9\n".repeat(10_001);
+    const filled = worlds + `#${"-".repeat(3998)}\n`.repeat(Math.floor((length - worlds.length) / 4000));
+    const text = filled + "#".repeat(length - filled.length);
+    if (way === "paste") {
+      const box = document.getElementById("ListText");
+      box.value = text;
+      box.dispatchEvent(new Event("input", { bubbles: true }));
+      return;
+    }
+    const files = new DataTransfer();
+    files.items.add(new File([text], "limit.txt", { type: "text/plain" }));
+    document.dispatchEvent(new DragEvent("drop", { dataTransfer: files, bubbles: true, cancelable: true }));
+  }, [size, how]);
+}
+
+// A list link's worlds of exactly `size` bytes, many more than the page rolls.
+function linkedWorldsOf(size) {
+  const [head, line] = ["Hex\tName\tUWP\n", "\tA\tC430698-9\n"];
+  const lines = Math.floor((size - head.length) / line.length);
+  const longer = size - head.length - lines * line.length;
+  return `${head}\t${"A".repeat(1 + longer)}\tC430698-9\n${line.repeat(lines - 1)}`;
+}
+
+// A list at a size limit is taken, and then refused only for its 10,001st world.
+const TOO_MANY = "The list holds more than 10,000 worlds, more than the page rolls at once";
+
+test("a list at the page's limits is taken; one past them is refused before any work, saying which limit and its number", async () => {
   const tooMany = plainList(10001);
   const linkedTooMany = `Hex\tName\tUWP\n${"\tA\tC430698-9\n".repeat(10001)}`;
   const cases = [
+    ["a paste of 4,194,304 characters", giveListOf(4_194_304, "paste"), TOO_MANY],
+    ["a paste of 4,194,305 characters", giveListOf(4_194_305, "paste"),
+      "The list is too large for the page: 4,194,305 characters, where it takes at most 4,194,304."],
     ["a paste over 4 MB", () => pasteList(page, "Kestrel Landing C430698-9\n".repeat(170_000)),
       "The list is too large for the page: 4,420,000 characters, where it takes at most 4,194,304."],
+    ["a file of 4,194,304 bytes, dropped", giveListOf(4_194_304, "drop"), '"limit.txt" is open; choose "Roll all".'],
     ["a file over 4 MB", () => page.setInputFiles("#ListFile", { name: "big.txt", mimeType: "text/plain", buffer: Buffer.alloc(4_194_305, 0x41) }),
       '"big.txt" is not open. The list is too large for the page: 4,194,305 bytes, where it takes at most 4,194,304.'],
-    ["10,001 worlds pasted", () => pasteList(page, tooMany),
-      "The list holds more than 10,000 worlds, more than the page rolls at once"],
+    ["10,001 worlds pasted", () => pasteList(page, tooMany), TOO_MANY],
   ];
   for (const [name, give, message] of cases) {
     await openAt(page, server.url);
@@ -280,6 +331,10 @@ test("a list over the page's limits is refused before any work, saying which lim
     await assertControlsUsable(page, name);
   }
   const links = [
+    ["a link expanding to 4,194,304 bytes", listFragment(linkedWorldsOf(4_194_304), "7"),
+      "This link shows no list: it holds more than 10,000 worlds, more than the page rolls at once."],
+    ["a link expanding to 4,194,305 bytes", listFragment(linkedWorldsOf(4_194_305), "7"),
+      "This link shows no list: its packed worlds are too large, more than the 4,194,304 bytes the page reads."],
     ["a link expanding past 4 MB", listFragment(`Hex\tName\tUWP\n${"\n".repeat(5_000_000)}`, "7"),
       "This link shows no list: its packed worlds are too large, more than the 4,194,304 bytes the page reads."],
     ["a link of 10,001 worlds", listFragment(linkedTooMany, "7"),
@@ -290,6 +345,22 @@ test("a list over the page's limits is refused before any work, saying which lim
     assert.ok((await page.textContent("#Message")).startsWith(message), `${name}: ${await page.textContent("#Message")}`);
     assert.ok(await page.evaluate(() => document.getElementById("ListResult").hidden), name);
     await assertControlsUsable(page, name);
+  }
+});
+
+test("a list without worlds, empty or only a header, says so, as mindwell-cli does, and shows no roll", async () => {
+  const cases = ["", "Hex,Name,UWP\n", "Hex  Name                 UWP\n---- -------------------- ---------\n"];
+  for (const text of cases) {
+    await openAt(page, server.url);
+    await pasteList(page, text);
+    await page.click("#RollAll");
+    await page.waitForFunction(() => document.getElementById("ListMessage").textContent !== "" &&
+      document.getElementById("Announce").textContent !== "");
+    assert.equal(await page.textContent("#ListMessage"), "The list holds no world to roll: give one world a line, a name and then its UWP.", text);
+    assert.equal(await page.textContent("#Announce"), "The list holds no world to roll.", text);
+    assert.ok(await page.evaluate(() => document.getElementById("ListResult").hidden), text);
+    assert.ok(await page.isDisabled("#SaveTable"), text);
+    assert.equal(new URL(page.url()).hash, "", text);
   }
 });
 
@@ -327,6 +398,7 @@ test("a bad or cut-short list link gives a clear message and shows no roll", asy
     ["#list=!!!&seed=7", damaged],
     ["#list=&seed=7", "This link shows no list: the list was too long for a link, which holds only the seed of its roll."],
     [listFragment("Name UWP\nKestrel Landing C430698-9\n", "7"), damaged],
+    [listFragment("Hex\tName\tUWP\n", "7"), "This link shows no list: it holds no world."],
     [`#list=${packed}&seed=x`, 'This link shows no list: the seed "x" is not a whole number'],
     [`#list=${packed}`, "This link shows no list: it should hold a packed list and a seed"],
     [`#list=${"A".repeat(200_001)}&seed=7`, "This link shows no list: its address is too long"],

@@ -374,7 +374,7 @@ test("the search narrows the overview by hex or name as one types; on a phone a 
   assert.ok(new URL(page.url()).hash.startsWith("#list="));
 });
 
-test("what a screen reader hears: Roll all, Repeat all, Save all and a failed link; axe finds nothing in either scheme", async () => {
+test("what a screen reader hears: Roll all, Repeat all, Save all (twice, said twice) and a failed link; axe finds nothing in either scheme", async () => {
   for (const colorScheme of ["light", "dark"]) {
     const page = await openPage({ colorScheme });
     const seed = await rolled(page, `${worlds(3)}Orsol C4306\n`);
@@ -386,6 +386,21 @@ test("what a screen reader hears: Roll all, Repeat all, Save all and a failed li
     await announced(page, `3 worlds, rolled with seed ${again}; 1 line is not a world.`);
     await saved(page, "#SaveAll");
     await announced(page, `Saved as "list-seed-${again}.txt".`);
+    // A screen reader reads a live region again only when its text changes: the same sentence
+    // twice must reach it twice.
+    await page.evaluate(() => {
+      const region = document.getElementById("Announce");
+      window.heard = [];
+      let last = region.textContent;
+      new MutationObserver(() => {
+        if (region.textContent !== last && region.textContent !== "") window.heard.push(region.textContent);
+        last = region.textContent;
+      }).observe(region, { childList: true, characterData: true, subtree: true });
+    });
+    await saved(page, "#SaveAll");
+    await saved(page, "#SaveAll");
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    assert.deepEqual(await page.evaluate(() => window.heard), Array(2).fill(`Saved as "list-seed-${again}.txt".`));
     await page.click('#OverviewHead button:text-is("UWP")');
     assert.deepEqual(await axeViolations(page), [], colorScheme);
   }

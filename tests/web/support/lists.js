@@ -7,13 +7,18 @@ import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { deflateRawSync } from "node:zlib";
 
-// The reader's own sample files, one or two for each layout (tests/lists/samples), and one of
-// them again as UTF-16 with its byte-order mark: file names and bytes.
+// The reader's own sample files, one or two for each layout (tests/lists/samples), one of them
+// again as UTF-16 with its byte-order mark, and a list read as UTF-8 whose later name holds the
+// bytes of a UTF-16 mark, which are not UTF-8: file names and bytes.
 const SAMPLES_DIR = fileURLToPath(new URL("../../lists/samples/", import.meta.url));
 export const SAMPLES = readdirSync(SAMPLES_DIR).sort().map((file) => ({ file, bytes: readFileSync(join(SAMPLES_DIR, file)) }));
 SAMPLES.push({
   file: "columns-utf16.txt",
   bytes: Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(readFileSync(join(SAMPLES_DIR, "columns.txt"), "utf8"), "utf16le")]),
+});
+SAMPLES.push({
+  file: "not-utf8.txt",
+  bytes: Buffer.concat([Buffer.from("Zo\u00eb Orsol B867889-C\nBad", "utf8"), Buffer.from([0xff, 0xfe]), Buffer.from(" Harbour C5749A0-D\n")]),
 });
 
 // Draws from a fixed seed: next(n) is a whole number from 0 to n - 1.
@@ -73,7 +78,8 @@ export function unlinkableList(count) {
 }
 
 // A list link's fragment, packed as the page packs it: `linked` is the worlds as the core writes
-// them for a link, "Hex\tName\tUWP" and a world a line.
+// them for a link, "Hex\tName\tUWP" and a world a line, as text or as bytes.
 export function listFragment(linked, seed) {
-  return `#list=${deflateRawSync(Buffer.from(linked, "utf8")).toString("base64url")}&seed=${seed}`;
+  const bytes = Buffer.isBuffer(linked) ? linked : Buffer.from(linked, "utf8");
+  return `#list=${deflateRawSync(bytes).toString("base64url")}&seed=${seed}`;
 }
