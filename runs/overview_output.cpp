@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "overview_output.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
 
+#include "display_width.h"
 #include "outside_text.h"
 #include "report_text.h"
 
@@ -32,21 +32,26 @@ constexpr std::array<Column, 11> kColumns{{{"Hex", 4},
                                            {"Government", 19},
                                            {"Secret Society", 19}}};
 
-// Characters, not bytes, so that names beyond ASCII keep the columns.
-std::size_t Characters(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-    }));
-}
-
-// The line's cells, each padded to its column and two blanks apart, without trailing blanks.
+// The line's cells, each in its column and two blanks apart, without trailing blanks. Widths are
+// a terminal's columns, so that wide and combining characters keep the columns; a cell wider
+// than its column, such as a long name, is cut to it and ends in "…".
 void AppendCells(std::string& line, const std::array<std::string, kColumns.size()>& cells) {
     for (std::size_t at = 0; at < cells.size(); ++at) {
-        line += cells[at];
-        if (at + 1 == cells.size()) break;
-        const std::size_t used = Characters(cells[at]);
-        line.append(kColumns[at].width > used ? kColumns[at].width - used : 0, ' ');
-        line.append(2, ' ');
+        if (at + 1 == cells.size()) {
+            line += cells[at];
+            break;
+        }
+        const std::size_t width = kColumns[at].width;
+        std::size_t used = DisplayWidth(cells[at]);
+        if (used <= width) {
+            line += cells[at];
+        } else {
+            std::string_view kept = WithinColumns(cells[at], width - 1);
+            kept = kept.substr(0, kept.find_last_not_of(' ') + 1);
+            line.append(kept).append("\u2026");
+            used = DisplayWidth(kept) + 1;
+        }
+        line.append(width - used + 2, ' ');
     }
     line.erase(line.find_last_not_of(' ') + 1);
     line += "\r\n";
