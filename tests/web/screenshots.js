@@ -33,13 +33,13 @@ const SCREENS = [
   { file: "web-list-phone.png", fragment: LIST, fullPage: false, options: phone },
 ];
 
-// The overview sheet's first page as Chromium prints it, as a picture.
-async function overviewSheet(page, file) {
+// A sheet's first page as Chromium prints it from `button`, as a picture.
+async function sheet(page, button, file) {
   await page.goto(`${server.url}${SUBSECTOR}`);
   await page.waitForSelector('main[aria-busy="false"]');
   await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
   await page.evaluate(() => { window.print = () => {}; });
-  await page.click("#PrintOverview");
+  await page.click(button);
   const scratch = mkdtempSync(join(tmpdir(), "mindwell-sheet-"));
   try {
     writeFileSync(join(scratch, "sheet.pdf"), await page.pdf({ format: "A4", preferCSSPageSize: true }));
@@ -65,7 +65,8 @@ try {
     await context.close();
   }
   const context = await browser.newContext();
-  await overviewSheet(await context.newPage(), join(folder, "web-overview-sheet.png"));
+  await sheet(await context.newPage(), "#PrintOverview", join(folder, "web-overview-sheet.png"));
+  await sheet(await context.newPage(), "#PrintAll", join(folder, "web-cards-sheet.png"));
   await context.close();
 } finally {
   await browser.close();
