@@ -42,6 +42,13 @@ Seeds:
   inputs give the same output on every run and machine, and any one report is reproduced alone
   by its world and its own seed: mindwell-cli --uwp UWP --seed SEED.
 
+Rolled again:
+  --again PLACES           with --worlds, the worlds rolled again one at a time, by their place
+                           among the list's worlds (from 1), in order: --again 2,5,2 gives the
+                           2nd world its 3rd run and the 5th its 2nd, and every other world its
+                           1st, as the page's "Roll again" does. Each roll again takes the next
+                           seed of a sequence mixed from --seed. The page's link holds the list,
+                           the seed and these places.
 Output:
   text  Each report exactly as the window shows it, with CR LF line ends. A header line
         "# NAME (HEX), UWP U (population P, law L), run R of K, seed S" comes before each
@@ -104,7 +111,22 @@ struct Given {
     std::string seed;
     std::string count = "1";
     std::string format = "text";
+    std::string again;
 };
+
+// "2,5,2": the places of the worlds rolled again, each a whole number from 1; nothing for a bad
+// list.
+std::optional<std::vector<std::uint64_t>> ParsePlaces(std::string_view text) {
+    std::vector<std::uint64_t> places;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        const auto place = runs::ParseWholeNumber(text.substr(start, comma - start));
+        if (!place || *place == 0) return std::nullopt;
+        places.push_back(*place);
+        if (comma == std::string_view::npos) return places;
+        start = comma + 1;
+    }
+}
 
 std::variant<Options, UsageError> Checked(const CLI::App& app, const Given& given) {
     Options options;
@@ -148,6 +170,15 @@ std::variant<Options, UsageError> Checked(const CLI::App& app, const Given& give
         return NotAccepted("--format", given.format, "text, json, csv or overview");
     }
     options.format = format->second;
+    if (app.count("--again") > 0) {
+        auto places = ParsePlaces(given.again);
+        if (!places) {
+            return NotAccepted(
+                "--again", given.again,
+                "the places of the list's worlds rolled again, from 1, such as 2,5,2");
+        }
+        options.again = std::move(*places);
+    }
     return options;
 }
 
@@ -176,10 +207,14 @@ std::variant<Options, Help, Version, UsageError> ParseOptions(int argc, const ch
     app.add_option("--format", given.format, "text, json (JSON Lines), csv or overview")
         ->type_name("FORMAT")
         ->capture_default_str();
+    auto* again = app.add_option("--again", given.again,
+                                 "worlds of the list rolled again, by place, e.g. 2,5,2")
+                      ->type_name("PLACES");
     population->needs(law);
     law->needs(population);
     uwp->excludes(population)->excludes(law)->excludes(worlds);
     worlds->excludes(population)->excludes(law);
+    again->needs(worlds)->excludes(app.get_option("--count"));
 
     try {
         app.parse(argc, argv);

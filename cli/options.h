@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "runs_writer.h"
 #include "world_line.h"
@@ -27,6 +28,7 @@ struct Options {
     std::optional<std::uint64_t> seed;  // none: drawn from the clock
     std::uint64_t count = 1;            // runs per world
     Format format = Format::Text;
+    std::vector<std::uint64_t> again;  // places of a list's worlds rolled again, in order
     friend bool operator==(const Options&, const Options&) = default;
 };
 

@@ -39,8 +39,9 @@ void WriteLineMessage(std::ostream& err, const ListInput& list, std::uint64_t nu
 int RunWorlds(const Options& options, std::uint64_t firstSeed, const ListInput* listInput,
               std::ostream& out, std::ostream& err) {
     StreamOutput output(out);
+    const runs::AgainPlan again(firstSeed, options.again);
     runs::RunsWriter writer(options.format, options.count, ShowsHeaderLines(options), firstSeed,
-                            output);
+                            output, again);
     int status = 0;
     if (const auto* inputs = std::get_if<WorldInputs>(&options.worlds)) {
         writer.WriteRuns(*inputs);
@@ -64,6 +65,12 @@ int RunWorlds(const Options& options, std::uint64_t firstSeed, const ListInput* 
         // and no word. A list whose lines were all told as bad has said enough.
         if (!anyWorld && status == 0 && out) {
             WriteMessage(err, std::string(kProgramName) + ": no worlds in " + listInput->name);
+            status = 1;
+        }
+        if (writer.Worlds() < again.LastPlace() && out) {
+            WriteMessage(err, std::string(kProgramName) + ": --again names world " +
+                                  std::to_string(again.LastPlace()) + ", but " + listInput->name +
+                                  " holds " + std::to_string(writer.Worlds()));
             status = 1;
         }
     }

@@ -24,8 +24,9 @@ std::unique_ptr<FormatWriter> WriterFor(Format format, bool headers) {
 }
 
 void RunsWriter::WriteRuns(const WorldInputs& inputs) {
+    place_ += 1;
     for (std::uint64_t run = 1; run <= count_ && !failed_; ++run) {
-        const RunLabel label{seeds_.Next(), run, count_};
+        const RunLabel label = again_.LabelFor(place_, RunLabel{seeds_.Next(), run, count_});
         failed_ = !writer_->Write(inputs, label, runner_.Run(inputs, label.seed), out_);
     }
 }

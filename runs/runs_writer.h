@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 
+#include "again_plan.h"
 #include "report_seeds.h"
 #include "world_line.h"
 #include "world_runner.h"
@@ -52,10 +54,12 @@ std::unique_ptr<FormatWriter> WriterFor(Format format, bool headers);
 // of a list without worlds is a table all the same.
 class RunsWriter {
 public:
+    // `again`: the worlds rolled again, each written with its latest run (with one run a world).
     RunsWriter(Format format, std::uint64_t count, bool headers, std::uint64_t firstSeed,
-               RunsOutput& out)
+               RunsOutput& out, AgainPlan again = {})
         : writer_(WriterFor(format, headers)),
           count_(count),
+          again_(std::move(again)),
           seeds_(firstSeed),
           out_(out),
           failed_(!writer_->Start(firstSeed, out)) {}
@@ -63,9 +67,14 @@ public:
     // Stops early once the output fails.
     void WriteRuns(const WorldInputs& inputs);
 
+    // How many worlds were given.
+    std::uint64_t Worlds() const { return place_; }
+
 private:
     std::unique_ptr<FormatWriter> writer_;
     std::uint64_t count_;
+    AgainPlan again_;
+    std::uint64_t place_ = 0;
     ReportSeeds seeds_;
     RunsOutput& out_;
     WorldRunner runner_;

@@ -40,13 +40,13 @@ const std::string kWorldList =
     "Lost world\n"
     "B565776-9\n"
     "Jenghe B86H889-C\n"
-    "Rhylanor A434934-F";
+    "Quessamar C726954-B";
 
 const std::vector<std::string> kListHeaders{
     "# Veyrin, UWP B867889-C (population 8, law 9)",
     "# Orsol, UWP C5749A0-D (population 9, law 0)",
     "# UWP B565776-9 (population 7, law 6)",
-    "# Rhylanor, UWP A434934-F (population 9, law 4)",
+    "# Quessamar, UWP C726954-B (population 9, law 4)",
 };
 
 std::string ListErrors(const std::string& name) {
@@ -141,6 +141,33 @@ TEST(CliEndToEndTest, AWorldListGivesEveryGoodLineItsRunsAndNamesEveryBadLine) {
     // The first report has the given seed; the rest follow from it, the same on every machine.
     EXPECT_EQ(reports[0].seed, 7U);
     EXPECT_EQ(reports[1].seed, 7191089600892374487U);
+}
+
+// --again: the worlds named take their next runs, each from its own seed, and every other world
+// keeps its bytes; a place past the list's end is told.
+TEST(CliEndToEndTest, WorldsRolledAgainTakeTheirNextRunsAndTheRestKeepTheirs) {
+    const std::string path = TemporaryFile("worlds.txt", kWorldList);
+    const auto once = SplitTextOutput(RunCli({"--worlds", path, "--seed", "7"}).out);
+    const auto again = RunCli({"--worlds", path, "--seed", "7", "--again", "2,4,2"});
+    EXPECT_EQ(again.status, 1);  // the list's own bad lines
+    EXPECT_EQ(again.err, ListErrors(path));
+    const auto rolled = SplitTextOutput(again.out);
+    ASSERT_EQ(rolled.size(), kListHeaders.size());
+    const std::string runs[] = {"run 1 of 1", "run 3 of 3", "run 1 of 1", "run 2 of 2"};
+    for (std::size_t place = 0; place < rolled.size(); ++place) {
+        const TextReport& r = rolled[place];
+        EXPECT_EQ(r.header, kListHeaders[place] + ", " + runs[place]);
+        EXPECT_EQ(r.report, ReportFromSeed(r.population, r.law, r.seed)) << r.header;
+        EXPECT_EQ(r.seed == once[place].seed, runs[place] == "run 1 of 1") << r.header;
+    }
+    // The same on every machine: the third roll again's seed.
+    EXPECT_EQ(rolled[1].seed, 9588151278482377917U);
+
+    const auto past = RunCli({"--worlds", path, "--seed", "7", "--again", "5"});
+    EXPECT_EQ(past.status, 1);
+    EXPECT_NE(past.err.find("mindwell-cli: --again names world 5, but " + path + " holds 4"),
+              std::string::npos)
+        << past.err;
 }
 
 TEST(CliEndToEndTest, TheSameSeedGivesTheSameBytesAndAnotherSeedOthers) {

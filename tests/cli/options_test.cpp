@@ -29,19 +29,24 @@ TEST(ParseOptionsTest, ReadsEveryOption) {
     };
     const Case cases[] = {
         {{"--population", "7", "--law", "a+"},
-         {OneWorld("7", "A+"), std::nullopt, 1, Format::Text}},
-        {{"--law=c", "--population=g"}, {OneWorld("G", "A+"), std::nullopt, 1, Format::Text}},
+         {OneWorld("7", "A+"), std::nullopt, 1, Format::Text, {}}},
+        {{"--law=c", "--population=g"}, {OneWorld("G", "A+"), std::nullopt, 1, Format::Text, {}}},
         {{"--uwp", "b867889-c", "--seed", "18446744073709551615", "--count", "3"},
-         {WorldInputs{std::nullopt, std::nullopt, "B867889-C", "8", "9"}, 18446744073709551615ULL,
-          3, Format::Text}},
+         {WorldInputs{std::nullopt, std::nullopt, "B867889-C", "8", "9"},
+          18446744073709551615ULL,
+          3,
+          Format::Text,
+          {}}},
         {{"--worlds", "-", "--format", "json", "--seed", "007"},
-         {ListPath{"-"}, 7, 1, Format::Json}},
+         {ListPath{"-"}, 7, 1, Format::Json, {}}},
         {{"--worlds", "sector.txt", "--format", "text", "--seed", "0"},
-         {ListPath{"sector.txt"}, 0, 1, Format::Text}},
+         {ListPath{"sector.txt"}, 0, 1, Format::Text, {}}},
         {{"--worlds", "sector.txt", "--format", "csv"},
-         {ListPath{"sector.txt"}, std::nullopt, 1, Format::Csv}},
+         {ListPath{"sector.txt"}, std::nullopt, 1, Format::Csv, {}}},
         {{"--worlds", "sector.txt", "--format=overview"},
-         {ListPath{"sector.txt"}, std::nullopt, 1, Format::Overview}},
+         {ListPath{"sector.txt"}, std::nullopt, 1, Format::Overview, {}}},
+        {{"--worlds", "sector.txt", "--again", "2,5,2"},
+         {ListPath{"sector.txt"}, std::nullopt, 1, Format::Text, {2, 5, 2}}},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.args);
@@ -63,6 +68,11 @@ TEST(ParseOptionsTest, NamesOptionValueAndWhatIsAccepted) {
     const auto count = [](const std::string& value) {
         return "--count: '" + value +
                "' is not accepted; give a whole number from 1 to 18446744073709551615";
+    };
+    const auto again = [](const std::string& value) {
+        return "--again: '" + value +
+               "' is not accepted; give the places of the list's worlds rolled again, from 1, "
+               "such as 2,5,2";
     };
     const Case cases[] = {
         {{"--population", "H", "--law", "1"},
@@ -93,6 +103,10 @@ TEST(ParseOptionsTest, NamesOptionValueAndWhatIsAccepted) {
         {{"--uwp", "B867889-C", "--format", "xml"},
          "--format: 'xml' is not accepted; give text, json, csv or overview"},
         {{"--seed", "4"}, "no world given; use --population with --law, --uwp, or --worlds"},
+        {{"--worlds", "-", "--again", "0"}, again("0")},
+        {{"--worlds", "-", "--again", "2,,3"}, again("2,,3")},
+        {{"--worlds", "-", "--again", "2,"}, again("2,")},
+        {{"--worlds", "-", "--again", "-1"}, again("-1")},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.args);
@@ -114,6 +128,8 @@ TEST(ParseOptionsTest, LeavesMisuseOfTheParserToItsOwnMessages) {
         {{"--uwp", "B867889-C", "--worlds", "-"}, "--worlds"},
         {{"--worlds", "-", "--law", "5", "--population", "5"}, "--worlds"},
         {{"--uwp", "B867889-C", "--seed", "1", "--seed", "2"}, "--seed"},
+        {{"--uwp", "B867889-C", "--again", "1"}, "--worlds"},
+        {{"--worlds", "-", "--again", "1", "--count", "2"}, "--count"},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.args);
