@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "again_plan.h"
 #include "list_line_reader.h"
 #include "report_seeds.h"
 #include "version.h"
@@ -114,20 +115,6 @@ struct Given {
     std::string again;
 };
 
-// "2,5,2": the places of the worlds rolled again, each a whole number from 1; nothing for a bad
-// list.
-std::optional<std::vector<std::uint64_t>> ParsePlaces(std::string_view text) {
-    std::vector<std::uint64_t> places;
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = text.find(',', start);
-        const auto place = runs::ParseWholeNumber(text.substr(start, comma - start));
-        if (!place || *place == 0) return std::nullopt;
-        places.push_back(*place);
-        if (comma == std::string_view::npos) return places;
-        start = comma + 1;
-    }
-}
-
 std::variant<Options, UsageError> Checked(const CLI::App& app, const Given& given) {
     Options options;
     if (app.count("--uwp") > 0) {
@@ -171,7 +158,7 @@ std::variant<Options, UsageError> Checked(const CLI::App& app, const Given& give
     }
     options.format = format->second;
     if (app.count("--again") > 0) {
-        auto places = ParsePlaces(given.again);
+        auto places = runs::ParsePlaces(given.again);
         if (!places) {
             return NotAccepted(
                 "--again", given.again,

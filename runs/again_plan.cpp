@@ -24,6 +24,18 @@ AgainPlan::AgainPlan(std::uint64_t listSeed, const std::vector<std::uint64_t>& p
     }
 }
 
+std::optional<std::vector<std::uint64_t>> ParsePlaces(std::string_view text) {
+    std::vector<std::uint64_t> places;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        const auto place = ParseWholeNumber(text.substr(start, comma - start));
+        if (!place || *place == 0) return std::nullopt;
+        places.push_back(*place);
+        if (comma == std::string_view::npos) return places;
+        start = comma + 1;
+    }
+}
+
 RunLabel AgainPlan::LabelFor(std::uint64_t place, const RunLabel& first) const {
     const auto found = labels_.find(place);
     return found == labels_.end() ? first : found->second;

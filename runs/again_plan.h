@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "world_runner.h"
@@ -28,5 +30,8 @@ public:
 private:
     std::map<std::uint64_t, RunLabel> labels_;
 };
+
+// "2,5,2" as the places it names, each a whole number from 1; nothing for anything else.
+std::optional<std::vector<std::uint64_t>> ParsePlaces(std::string_view text);
 
 }  // namespace mindwell::runs

@@ -9,7 +9,7 @@ const MAX_FRAGMENT_LENGTH = 200;
 // A list's fragment: ten times what a whole sector packs into, far below what browsers keep.
 export const MAX_LIST_FRAGMENT_LENGTH = 200_000;
 const EXAMPLE = "#population=7&law=A%2B&seed=42";
-const SHAPES = [["population", "law", "seed"], ["uwp", "seed"], ["list", "seed"]];
+const SHAPES = [["population", "law", "seed"], ["uwp", "seed"], ["list", "seed"], ["list", "seed", "again"]];
 const MAX_SEED = "18446744073709551615";
 
 export function fragmentFor({ population, law, uwp, seed }) {
@@ -19,8 +19,9 @@ export function fragmentFor({ population, law, uwp, seed }) {
   return `#${place}&seed=${encodeURIComponent(seed)}`;
 }
 
-export function listFragmentFor(packed, seed) {
-  return `#list=${packed}&seed=${encodeURIComponent(seed)}`;
+// `again`: the places of the worlds rolled again, in order, as mindwell-cli's --again takes them.
+export function listFragmentFor(packed, seed, again = []) {
+  return `#list=${packed}&seed=${encodeURIComponent(seed)}${again.length === 0 ? "" : `&again=${again.join(",")}`}`;
 }
 
 // Whether a list's fragment is one the page opens again: a longer one is never offered.
@@ -53,7 +54,8 @@ function fields(fragment) {
 
 // What an address's fragment (location.hash) asks for: {kind: "none"} when it has none,
 // {kind: "report", population, law, seed} for a report (with uwp when the link gives one),
-// {kind: "list", packed, seed} for a list, or {kind: "bad", message}. core is the page's core,
+// {kind: "list", packed, seed, again} for a list (again: the places rolled again, as numbers), or
+// {kind: "bad", message}. core is the page's core,
 // whose parse functions judge the values as the command line does. Never throws, whatever the
 // address holds. Values from the address are shown in messages through the core's
 // shownSafely.
@@ -78,7 +80,13 @@ export function readFragment(hash, core) {
   }
   const seed = found.get("seed");
   if (!core.isSeed(seed)) return bad(`the seed "${seed}" is not a whole number from 0 to ${MAX_SEED}`);
-  if (found.has("list")) return { kind: "list", packed: found.get("list"), seed };
+  if (found.has("list")) {
+    const again = found.get("again") ?? "";
+    if (again !== "" && !/^[1-9]\d{0,4}(,[1-9]\d{0,4})*$/.test(again)) {
+      return bad(`"${again}" names no worlds rolled again; it should be places such as 2,5,2`);
+    }
+    return { kind: "list", packed: found.get("list"), seed, again: again === "" ? [] : again.split(",").map(Number) };
+  }
   if (found.has("uwp")) {
     const uwp = found.get("uwp");
     const profile = core.parseUwp(uwp);

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "again_plan.h"
 #include "csv_output.h"
 #include "json_output.h"
 #include "linked_worlds.h"
@@ -227,7 +228,8 @@ val RunObject(const WorldInputs& world, const runs::RunLabel& label, const runs:
 //   badLineCount: how many lines are no world in all;
 //   link: the worlds as a list link holds them (LinkedWorldsText), to be packed for the address;
 //   overLimit: true when the list holds more than maxWorlds worlds, none of them rolled.
-val Rolled(ReadWorlds read, std::uint64_t seed) {
+// `again` holds the places of the worlds rolled again, as `--again` takes them.
+val Rolled(ReadWorlds read, std::uint64_t seed, const runs::AgainPlan& again) {
     val result = val::object();
     val worldRuns = val::array();
     const bool overLimit = read.worlds.size() > kMaxWorlds;
@@ -238,8 +240,10 @@ val Rolled(ReadWorlds read, std::uint64_t seed) {
     if (!overLimit) {
         runs::ReportSeeds seeds(seed);
         runs::WorldRunner runner;
+        std::uint64_t place = 0;
         for (const WorldInputs& world : read.worlds) {
-            const runs::RunLabel label{seeds.Next(), 1, 1};
+            const runs::RunLabel label =
+                again.LabelFor(++place, runs::RunLabel{seeds.Next(), 1, 1});
             worldRuns.call<void>(
                 "push", RunObject(world, label, runner.Run(world, label.seed), table, tableText));
         }
@@ -252,21 +256,41 @@ val Rolled(ReadWorlds read, std::uint64_t seed) {
     return result;
 }
 
+// The worlds rolled again, "" for none or "2,5,2" as `--again` takes it, for a list of `worlds`
+// worlds rolled with `seed`; nothing when the places are not such or name a world past the end.
+std::optional<runs::AgainPlan> AgainPlanOf(const std::string& againText, std::uint64_t seed,
+                                           std::size_t worlds) {
+    if (againText.empty()) return runs::AgainPlan{};
+    const auto places = runs::ParsePlaces(againText);
+    if (!places) return std::nullopt;
+    runs::AgainPlan plan(seed, *places);
+    if (plan.LastPlace() > worlds) return std::nullopt;
+    return plan;
+}
+
 // The roll of a pasted or opened list (its text, or a file's own bytes) as `mindwell-cli
-// --worlds FILE --seed S` rolls it; null when the seed is not one the command line takes.
-val RollList(const std::string& listText, const std::string& seedText) {
+// --worlds FILE --seed S [--again PLACES]` rolls it; null when the seed or the places are not
+// ones the command line takes for this list.
+val RollList(const std::string& listText, const std::string& seedText,
+             const std::string& againText) {
     const std::optional<std::uint64_t> seed = runs::ParseWholeNumber(seedText);
     if (!seed) return val::null();
-    return Rolled(Read(listText), *seed);
+    ReadWorlds read = Read(listText);
+    const auto again = AgainPlanOf(againText, *seed, read.worlds.size());
+    if (!again) return val::null();
+    return Rolled(std::move(read), *seed, *again);
 }
 
 // The roll of the worlds a list link holds (the `link` of an earlier roll); null when the seed
-// is not one the command line takes or the text is not a link's.
-val RollLinkedList(const std::string& linkText, const std::string& seedText) {
+// or the places are not ones the command line takes or the text is not a link's.
+val RollLinkedList(const std::string& linkText, const std::string& seedText,
+                   const std::string& againText) {
     const std::optional<std::uint64_t> seed = runs::ParseWholeNumber(seedText);
     auto worlds = ReadLinkedWorlds(linkText, kMaxWorlds);
     if (!seed || !worlds) return val::null();
-    return Rolled(ReadWorlds{std::move(*worlds)}, *seed);
+    const auto again = AgainPlanOf(againText, *seed, worlds->size());
+    if (!again) return val::null();
+    return Rolled(ReadWorlds{std::move(*worlds)}, *seed, *again);
 }
 
 // The key to a UID: [{code, name}] for each of its ten values, in its order, as the report words

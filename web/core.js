@@ -7,9 +7,10 @@ let loading = null;
 
 // Resolves to the core: roll(population, law, seed) gives {seed, report, json}, json being the
 // line mindwell-cli --format json prints for that run, or null when the seed is not a whole number
-// from 0 to 2^64 - 1; isSeed(text) says whether it is one. rollList(list, seed) reads and rolls a
+// from 0 to 2^64 - 1; isSeed(text) says whether it is one. rollList(list, seed, again) reads and rolls a
 // whole list as mindwell-cli --worlds does, in one result (see web/binding.cpp), whose link
-// rollLinkedList(link, seed) rolls again; listText(bytes) is an opened file's text, maxWorlds and
+// rollLinkedList(link, seed, again) rolls again, again being the places of the worlds rolled
+// again ("" for none, "2,5,2" as mindwell-cli's --again takes them); listText(bytes) is an opened file's text, maxWorlds and
 // maxListBytes the most the page takes; parsePopulation, parseLaw and parseUwp take what its
 // options take; shownSafely(text) is any outside text as the page shows it.
 export function loadCore() {

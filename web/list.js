@@ -9,7 +9,7 @@ import { clearBadLines, showBadLines } from "./bad_lines.js";
 import { freshSeed, loadCore } from "./core.js";
 import { UnpackError, packWorlds, unpackWorlds } from "./list_link.js";
 import { headSheets, prepareListSheets, printList, showUidKey } from "./list_sheet.js";
-import { arrangement, clearRuns, runsShown, setUpOverview, showListLink, showRuns } from "./overview.js";
+import { arrangement, clearRuns, focusRollAgain, runsShown, setUpOverview, showListLink, showRuns } from "./overview.js";
 import { downloadBytes } from "./report_file.js";
 
 const byId = (id) => document.getElementById(id);
@@ -32,8 +32,9 @@ const listResult = byId("ListResult");
 // or a link's worlds as the core wrote them (linked); else the text box's text. name is what the
 // bad lines' messages call it.
 let opened = null;
-// The roll shown: {list, seed, result, link}, result being the core's, or null while none is;
-// link is null until the new roll's address is made, and TOO_LONG for a list no link holds.
+// The roll shown: {list, seed, again, result, link}, again the places of the worlds rolled again
+// and result the core's, or null while none is; link is null until the roll's address is made,
+// and TOO_LONG for a list no link holds.
 let shown = null;
 const TOO_LONG = Symbol("too long to link");
 // Counts the lists shown and cleared, so that the packing of a list no longer shown never
@@ -148,18 +149,20 @@ function sheetsAbout() {
 
 const overLimit = (core) => `more than ${count(core.maxWorlds)} worlds, more than the page rolls at once`;
 
-// Shows the roll of this list and seed, whose address is `link` (null while it is being made),
-// and gives the core's result: null when a link's worlds are damaged. A list without worlds has
-// its bad lines shown all the same; a list over the limit shows nothing.
-function show(core, list, seed, link, fromLink = false) {
-  const result = list.linked ? core.rollLinkedList(list.source, seed) : core.rollList(list.source, seed);
+// Shows the roll of this list and seed, with the worlds at the places `again` rolled again, whose
+// address is `link` (null while it is being made), and gives the core's result: null when a
+// link's worlds are damaged. A list without worlds has its bad lines shown all the same; a list
+// over the limit shows nothing.
+function show(core, list, seed, link, fromLink = false, again = []) {
+  const places = again.join(",");
+  const result = list.linked ? core.rollLinkedList(list.source, seed, places) : core.rollList(list.source, seed, places);
   shows += 1;
   if (result === null || result.overLimit) {
     clearList();
     return result;
   }
   announce(paint(core, result, seed, list.name, fromLink));
-  shown = result.runs.length === 0 ? null : { list, seed, result, link };
+  shown = result.runs.length === 0 ? null : { list, seed, again, result, link };
   setRollButtonsEnabled();
   if (shown !== null) {
     prepareListSheets();
@@ -188,14 +191,33 @@ async function rollAnew(listOf) {
     return;
   }
   say("");
+  await keepInHistory(result, list, seed, []);
+}
+
+// Gives the roll shown a history entry of its own whose address is its link, so that Back brings
+// back the roll before it.
+async function keepInHistory(result, list, seed, again) {
   const showing = shows;
-  const fragment = listFragmentFor(await packWorlds(result.link), seed);
+  const fragment = listFragmentFor(await packWorlds(result.link), seed, again);
   if (showing !== shows) return;
   // A list no link holds keeps its own history entry, holding only its seed, for Back.
   const opens = listFragmentOpens(fragment);
-  history.pushState({ list }, "", opens ? fragment : listFragmentFor("", seed));
+  history.pushState({ list }, "", opens ? fragment : listFragmentFor("", seed, again));
   shown.link = opens ? location.href : TOO_LONG;
   setRollButtonsEnabled();
+}
+
+// The world at `place` rolled again: its next run, every other world as it was.
+async function rollWorldAgain(place) {
+  const core = await loadCore();
+  const { list, seed } = shown;
+  const again = [...shown.again, place];
+  const result = show(core, list, seed, null, false, again);
+  const { name, hex, run } = result.runs[place - 1];
+  focusRollAgain(place);
+  announce(`${core.shownSafely(name ?? hex ?? `World ${place}`)} rolled again: run ${run}.`);
+  say("");
+  await keepInHistory(result, list, seed, again);
 }
 
 async function copyLink() {
@@ -255,10 +277,10 @@ function linkRefused(why) {
 
 const DAMAGED = "its packed worlds are cut short or damaged";
 
-// Shows the list roll an address asks for ({packed, seed} from readFragment); the list itself is
+// Shows the list roll an address asks for ({packed, seed, again} from readFragment); the list itself is
 // taken from the history entry when the page made it, else unpacked from the link. Resolves to
 // null, or to a message saying why the link shows no list.
-export async function followList(core, { packed, seed }, state) {
+export async function followList(core, { packed, seed, again }, state) {
   let list = state?.list ?? null;
   const fromLink = list === null;
   if (fromLink && packed === "") {
@@ -276,7 +298,7 @@ export async function followList(core, { packed, seed }, state) {
         : DAMAGED);
     }
   }
-  const result = show(core, list, seed, packed === "" ? TOO_LONG : location.href, fromLink);
+  const result = show(core, list, seed, packed === "" ? TOO_LONG : location.href, fromLink, again);
   if (result === null) return linkRefused(DAMAGED);
   if (result.overLimit) return linkRefused(`it holds ${overLimit(core)}`);
   if (result.runs.length === 0) return linkRefused("it holds no world");
@@ -321,7 +343,7 @@ export function setUpList(onShow) {
   window.addEventListener("beforeprint", () => {
     if (shown !== null && document.body.dataset.print === undefined) headSheets("reports", sheetsAbout(), runsShown());
   });
-  setUpOverview(announce);
+  setUpOverview(announce, rollWorldAgain);
   copyListLink.addEventListener("click", copyLink);
   saveList.addEventListener("click", saveListItself);
 }

@@ -93,15 +93,38 @@ function rowFor(run, article) {
   return row;
 }
 
+// Told the place (from 1) of a world whose "Roll again" was pressed.
+let onRollAgain = () => {};
+
+// "Roll again" for the world at `place`, described by its report's heading.
+function rollAgainButton(place, heading) {
+  const button = document.createElement("button");
+  button.type = "button";
+  button.className = "roll-again";
+  button.textContent = "Roll again";
+  heading.id = `ReportHeading${place}`;
+  button.setAttribute("aria-describedby", heading.id);
+  button.addEventListener("click", () => onRollAgain(place));
+  return button;
+}
+
 // uwp is the world's UWP as the list gave it, for its link; `row` is its row, which its report
-// leads back to.
-function articleFor(run, uwp, row) {
+// leads back to; `place` its place among the list's worlds, from 1.
+function articleFor(run, uwp, row, place) {
   const inputs = uwp === null ? { population: run.population, law: run.law } : { uwp };
   const link = new URL(fragmentFor({ ...inputs, seed: run.seed }), location.href).href;
   const article = reportArticle({ heading: listHeadingFor(run), link, text: splitCredits(run.report).text });
   article.tabIndex = -1;
-  article.querySelector("h3").after(placeLink("Back to the overview", () => row().querySelector("a"), "to-row"));
+  const heading = article.querySelector("h3");
+  heading.after(placeLink("Back to the overview", () => row().querySelector("a"), "to-row"), " ",
+    rollAgainButton(place, heading));
   return article;
+}
+
+// Gives the focus to the "Roll again" of the world at `place`, as it stands after a roll.
+export function focusRollAgain(place) {
+  const button = document.getElementById(`ReportHeading${place}`)?.parentElement.querySelector(".roll-again");
+  button?.focus();
 }
 
 function sortButton(column, index) {
@@ -198,7 +221,7 @@ export function showRuns(runs, seed, fromLink, shownSafely) {
   shown = runs.map((run, index) => {
     const safe = { ...run, name: safely(run.name), hex: safely(run.hex), uwp: safely(run.uwp) };
     const entry = { run: safe, index };
-    entry.article = articleFor(safe, run.uwp, () => entry.row);
+    entry.article = articleFor(safe, run.uwp, () => entry.row, index + 1);
     entry.row = rowFor(safe, entry.article);
     entryOf.set(entry.row, entry);
     return entry;
@@ -223,8 +246,10 @@ export function clearRuns() {
   showListLink(null);
 }
 
-// Builds the overview's header; onFilter is told the sentence filteredCount gives after a change.
-export function setUpOverview(onFilter) {
+// Builds the overview's header; onFilter is told the sentence filteredCount gives after a change,
+// rollAgain the place of a world whose "Roll again" is pressed.
+export function setUpOverview(onFilter, rollAgain) {
+  onRollAgain = rollAgain;
   overviewHead.replaceChildren(...COLUMNS.map(sortButton));
   const told = () => onFilter(filteredCount() ?? `All ${worldsText(shown.length)} shown`);
   for (const select of [kindFilter, attitudeFilter]) {

@@ -70,7 +70,7 @@ async function rollListTimed([module, seed]) {
   const core = await loadCore();
   const text = document.getElementById("ListText").value;
   const start = performance.now();
-  core.rollList(text, seed);
+  core.rollList(text, seed, "");
   return performance.now() - start;
 }
 

@@ -43,8 +43,8 @@ afterEach(() => {
 
 // What mindwell-cli writes for this list file and seed: standard output's bytes and the bad
 // lines' messages, each without the file's folder.
-function cliList(path, seed, format = "text") {
-  const run = spawnSync(CLI, ["--worlds", path, "--seed", seed, "--format", format], { maxBuffer: 256 * 1024 * 1024 });
+function cliList(path, seed, format = "text", more = []) {
+  const run = spawnSync(CLI, ["--worlds", path, "--seed", seed, "--format", format, ...more], { maxBuffer: 256 * 1024 * 1024 });
   const messages = run.stderr.toString("utf8").split("\n").filter((line) => line !== "")
     .map((line) => line.replace(`${scratch}/`, ""));
   return { stdout: run.stdout, messages };
@@ -455,4 +455,38 @@ test("past a hundred bad lines the page lists the first hundred, as mindwell-cli
   assert.deepEqual(badLines, cliList(path, seed).messages.slice(0, 100).map((line) => line.replace("bad.txt", "list")));
   assert.equal(await page.textContent("#BadLines li:last-child"), "150 more lines are not worlds, not listed here.");
   await page.waitForFunction(() => document.getElementById("Announce").textContent.endsWith("; 250 lines are not worlds."));
+});
+
+test("Roll again gives one world its next run and keeps the rest, as mindwell-cli --again does; its link opens, and Back undoes it", async () => {
+  const text = "Hex\tName\tUWP\n0101\tKestrel Landing\tC430698-9\n0102\tOrsol\tB867889-C\n0103\tVeyrin\tA000000-0\n";
+  const path = join(scratch, "again.txt");
+  writeFileSync(path, text);
+  await openAt(page, server.url);
+  await pasteList(page, text);
+  const seed = await rollAll();
+  const first = await saveAll(page);
+  const before = page.url();
+  await page.click("#ListReports article:nth-child(2) .roll-again");
+  await waitForRoll(page, before);
+  assert.ok(page.url().endsWith(`&seed=${seed}&again=2`), page.url());
+  assert.ok(await page.evaluate(() => document.activeElement.matches("#ListReports article:nth-child(2) .roll-again")));
+  await page.waitForFunction(() => document.getElementById("Announce").textContent === "Orsol rolled again: run 2.");
+  const again = await saveAll(page);
+  assert.deepEqual(again, cliList(path, seed, "text", ["--again", "2"]).stdout);
+  assert.notDeepEqual(again, first);
+  const shownRows = (await shownRoll(page)).rows;
+
+  const fresh = await browser.newContext({ acceptDownloads: true });
+  const { page: freshPage, problems: freshProblems } = await watchedPage(fresh);
+  await openAt(freshPage, page.url());
+  await freshPage.waitForFunction(() => !document.getElementById("ListResult").hidden);
+  assert.deepEqual(await saveAll(freshPage), again);
+  assert.deepEqual((await shownRoll(freshPage)).rows, shownRows);
+  await fresh.close();
+  assert.deepEqual(freshProblems, []);
+
+  await page.goBack();
+  await page.waitForFunction((url) => location.href === url, before);
+  await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
+  assert.deepEqual(await saveAll(page), first);
 });

@@ -71,12 +71,25 @@ function shownOfJson(line) {
   };
 }
 
+test("worlds rolled again give the bytes of mindwell-cli --again, from a list and from its link", async () => {
+  const path = resolve(SAMPLES, "columns.txt");
+  const list = readFileSync(path, "utf8");
+  for (const again of ["1", "2,1,2"]) {
+    const rolled = await rolledList("rollList", list, "42", again);
+    const text = cli(["--worlds", path, "--seed", "42", "--again", again]);
+    assert.equal(rolled.text, text.out, again);
+    assert.equal(rolled.table, cli(["--worlds", path, "--seed", "42", "--again", again, "--format", "csv"]).out, again);
+    assert.deepEqual((await rolledList("rollLinkedList", rolled.result.link, "42", again)).text, rolled.text, again);
+  }
+  assert.deepEqual(problems, []);
+});
+
 test("rollList gives the bytes mindwell-cli writes for every layout and seed", async () => {
   for (const file of FILES) {
     const path = resolve(SAMPLES, file);
     const list = readFileSync(path, "utf8");
     for (const seed of SEEDS) {
-      const rolled = await rolledList("rollList", list, seed);
+      const rolled = await rolledList("rollList", list, seed, "");
       const text = cli(["--worlds", path, "--seed", seed]);
       const json = cli(["--worlds", path, "--seed", seed, "--format", "json"]);
       const table = cli(["--worlds", path, "--seed", seed, "--format", "csv"]);
@@ -89,17 +102,22 @@ test("rollList gives the bytes mindwell-cli writes for every layout and seed", a
       assert.equal(reported.join(""), text.err, `${file}: the bad lines`);
       assert.equal(rolled.result.badLineCount, rolled.result.badLines.length, `${file}: the bad lines counted`);
 
-      const linked = await rolledList("rollLinkedList", rolled.result.link, seed);
+      const linked = await rolledList("rollLinkedList", rolled.result.link, seed, "");
       const withoutBadLines = (roll) => ({ ...roll, result: { ...roll.result, badLines: [], badLineCount: 0 } });
       assert.deepEqual(withoutBadLines(linked), withoutBadLines(rolled),
         `${file}, seed ${seed}, from its link`);
     }
   }
-  assert.equal(await core("rollList", "Veyrin B867889-C\n", "-1"), null);
-  assert.equal(await core("rollLinkedList", "Hex\tName\tUWP\n\tVeyrin\tB867889-C\n", "-1"), null);
+  assert.equal(await core("rollList", "Veyrin B867889-C\n", "-1", ""), null);
+  assert.equal(await core("rollLinkedList", "Hex\tName\tUWP\n\tVeyrin\tB867889-C\n", "-1", ""), null);
+  // Worlds rolled again: a place past the list's end, or no place at all, is no roll.
+  for (const again of ["2", "0", "1,", "x"]) {
+    assert.equal(await core("rollList", "Veyrin B867889-C\n", "1", again), null, again);
+    assert.equal(await core("rollLinkedList", "Hex\tName\tUWP\n\tVeyrin\tB867889-C\n", "1", again), null, again);
+  }
   for (const damaged of ["Name\tUWP\nVeyrin\tB867889-C\n", "Hex\tName\tUWP\n\tVeyrin\tB867889-C", "Hex\tName\tUWP\n\tVey\\qrin\tB867889-C\n",
     "Hex\tName\tUWP\n\tVeyrin\tb867889-c\n", "Hex\tName\tUWP\n\tVeyrin\t\n", "Hex\tName\tUWP\n\tVeyrin\tB867889-C\tNi\n"]) {
-    assert.equal(await core("rollLinkedList", damaged, "1"), null, damaged);
+    assert.equal(await core("rollLinkedList", damaged, "1", ""), null, damaged);
   }
   assert.deepEqual(problems, []);
 });
