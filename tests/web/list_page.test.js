@@ -361,9 +361,10 @@ test("the search narrows the overview by hex or name as one types; on a phone a 
   await page.fill("#OverviewSearch", "");
   await announced(page, "All 40 worlds shown");
 
+  // The focused element's top in view: a report of four institutes is taller than a phone's screen.
   const inView = (selector) => page.evaluate((wanted) => {
-    const { top, bottom } = document.activeElement.getBoundingClientRect();
-    return document.activeElement.matches(wanted) && top >= -1 && bottom <= innerHeight + 1;
+    const { top } = document.activeElement.getBoundingClientRect();
+    return document.activeElement.matches(wanted) && top >= -1 && top < innerHeight - 20;
   }, selector);
   const [, farName] = all[30];
   await page.click("#OverviewRows tr:nth-child(31) th a");
