@@ -420,7 +420,7 @@ test("a bad or cut-short list link gives a clear message and shows no roll", asy
 
 test("a list too long for a link is never offered as one: Copy link offers the list with its seed, which mindwell-cli rolls to Save all's bytes", async () => {
   await openAt(page, server.url);
-  await pasteList(page, unlinkableList(2500));
+  await pasteList(page, unlinkableList(1200));
   const seed = await rollAll();
   assert.equal(new URL(page.url()).hash, `#list=&seed=${seed}`);
   assert.equal(await page.textContent("#ListLink"), "");

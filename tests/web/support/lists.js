@@ -69,11 +69,11 @@ export function plainList(count) {
   return Array.from({ length: count }, () => `${worldName(next)} ${worldUwp(next)}\n`).join("");
 }
 
-// Worlds whose names are long runs of drawn letters, which deflate packs poorly: 2,500 of them
+// Worlds whose names are long runs of drawn letters, which deflate packs poorly: 1,200 of them
 // pack into more than any list link holds.
 export function unlinkableList(count) {
   const next = draws(7919);
-  const name = () => Array.from({ length: 120 }, () => "abcdefghijklmnopqrstuvwxyz"[next(26)]).join("");
+  const name = () => Array.from({ length: 250 }, () => "abcdefghijklmnopqrstuvwxyz"[next(26)]).join("");
   return Array.from({ length: count }, () => `${name()} ${worldUwp(next)}\n`).join("");
 }
 
