@@ -27,6 +27,7 @@
 
 #include "list_layouts.h"
 #include "list_line_reader.h"
+#include "separated_records.h"
 #include "world_line.h"
 
 namespace mindwell::lists {
@@ -58,6 +59,8 @@ private:
     void Take(const ListLine& line);
     // A line read as text, or a line of a record broken off, read afresh.
     void TakeText(std::uint64_t number, std::string_view text);
+    // A line of a record broken off, read afresh.
+    void TakeQueued();
     // Whether `text` is the ruler under the header held, which starts the list's columns; the
     // held header is let go either way.
     bool StartsColumns(std::string_view text);
@@ -78,10 +81,6 @@ private:
     void TakeBad(std::uint64_t number, std::string reason, std::string_view text);
     // A record still open is broken off, and so is any that the lines read afresh open.
     void CloseRecord();
-    // The quote that kept the record open is taken as a stray one: the record's first line is a
-    // bad line for `reason`, and the lines after it are read afresh, so that a stray quote costs
-    // no more than its own line.
-    void BreakRecord(const std::string& reason);
     // The list is plain after all: the lines held back are bad lines.
     void DecidePlain();
 
@@ -94,10 +93,8 @@ private:
     // A line naming a UWP column, held until the next line shows whether a ruler follows.
     std::string header_;
     bool headerHeld_ = false;
-    // A record of a separated list, which a quoted field keeps open across lines.
-    std::string record_;
-    std::uint64_t recordNumber_ = 0;
-    bool recordOpen_ = false;
+    // The records of a separated list, which a quoted field keeps open across lines.
+    SeparatedRecords records_;
     // Lines before the first world, which are a listing's preamble or else bad lines.
     std::deque<ListEntry> heldBack_;
     bool preamble_ = false;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "formula_guard.h"
 #include "report_text.h"
 
 namespace mindwell::runs {
@@ -16,7 +17,10 @@ constexpr std::string_view kHeader =
 bool NeedsQuotes(std::string_view text) {
     return text.find_first_of(",\"\r\n") != std::string_view::npos ||
            (!text.empty() && (text.front() == ' ' || text.back() == ' ' || text.front() == '\t' ||
-                              text.back() == '\t'));
+                              text.back() == '\t')) ||
+           // At a row's start, a reader of lists would take the row for a comment, or drop the
+           // mark as that of a file joined to the one before.
+           text.starts_with('#') || text.starts_with("\xEF\xBB\xBF");
 }
 
 }  // namespace
@@ -29,8 +33,10 @@ bool CsvWriter::Write(const WorldInputs& inputs, const RunLabel& label, const Ge
                       RunsOutput& out) {
     const WorldProfile& profile = run.profile;
     row_.clear();
-    Field(inputs.hex.value_or(""));
-    Field(inputs.name.value_or(""));
+    // The two texts from outside; the other fields are digits, codes and the rules' own words,
+    // which never start as a formula does.
+    Field(lists::FormulaGuarded(inputs.hex.value_or("")));
+    Field(lists::FormulaGuarded(inputs.name.value_or("")));
     Field(inputs.uwp.value_or(""));
     Field(inputs.population);
     Field(inputs.law);
