@@ -81,25 +81,10 @@ SeparatedRecords::Step SeparatedRecords::JoinQueued(char separator,
         const std::size_t next = spent_ + recordLines_;
         const std::uint64_t number = firstNumber_ + next;
         if (known.from <= number && number <= known.through) {
-            // They join without being read again, up to the first that takes the record past
-            // its cap.
-            const std::size_t last =
-                std::min(LineCount() - 1, next + static_cast<std::size_t>(known.through - number));
-            std::size_t low = next;
-            std::size_t high = last + 1;
-            while (low < high) {
-                const std::size_t middle = low + (high - low) / 2;
-                if (RecordBytes(middle) > maxRecordLength_) {
-                    high = middle;
-                } else {
-                    low = middle + 1;
-                }
-            }
-            recordLines_ = low - spent_;
-            if (low <= last) {
-                ++recordLines_;
-                return Broken();
-            }
+            // They join without being read again. Each kept the quote open within the cap of a
+            // record that began no later than this one, so they keep within this one's too.
+            recordLines_ +=
+                std::min(LineCount() - next, static_cast<std::size_t>(known.through - number + 1));
             continue;
         }
         ++recordLines_;
