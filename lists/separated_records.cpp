@@ -55,12 +55,16 @@ void SeparatedRecords::Settle() {
     if (taken_) ++spent_;
     taken_ = false;
     if (spent_ == 0) return;
-    const std::uint64_t kept = spent_ < LineCount() ? begins_[spent_] : base_ + text_.size();
-    begins_.erase(begins_.begin(), begins_.begin() + static_cast<std::ptrdiff_t>(spent_));
+    const std::uint64_t kept = spent_ < LineCount() ? Begin(spent_) : base_ + text_.size();
+    firstHeld_ += spent_;
     firstNumber_ += spent_;
     spent_ = 0;
-    // The text let go of is erased once it is most of what is held, so that each byte is moved
-    // a bounded number of times.
+    // What is let go of is erased once it is most of what is kept, so that each byte and line is
+    // moved a bounded number of times.
+    if (firstHeld_ > begins_.size() / 2) {
+        begins_.erase(begins_.begin(), begins_.begin() + static_cast<std::ptrdiff_t>(firstHeld_));
+        firstHeld_ = 0;
+    }
     if (kept - base_ > text_.size() / 2) {
         text_.erase(0, static_cast<std::size_t>(kept - base_));
         base_ = kept;
@@ -68,7 +72,7 @@ void SeparatedRecords::Settle() {
 }
 
 void SeparatedRecords::Append(HeldLine line) {
-    if (begins_.empty()) firstNumber_ = line.number;
+    if (LineCount() == 0) firstNumber_ = line.number;
     begins_.push_back(base_ + text_.size());
     text_.append(line.text);
     text_ += '\n';
@@ -100,7 +104,7 @@ SeparatedRecords::Step SeparatedRecords::JoinQueued(char separator,
 }
 
 SeparatedRecords::Step SeparatedRecords::Whole(char separator, std::vector<std::string>& fields) {
-    const std::uint64_t begin = begins_[spent_];
+    const std::uint64_t begin = Begin(spent_);
     const std::uint64_t end = EndOf(spent_ + recordLines_ - 1);
     const HeldLine record{firstNumber_ + spent_,
                           std::string_view(text_).substr(static_cast<std::size_t>(begin - base_),
@@ -119,22 +123,26 @@ SeparatedRecords::Step SeparatedRecords::Broken() {
 }
 
 std::size_t SeparatedRecords::LineCount() const {
-    return begins_.size();
+    return begins_.size() - firstHeld_;
+}
+
+std::uint64_t SeparatedRecords::Begin(std::size_t at) const {
+    return begins_[firstHeld_ + at];
 }
 
 HeldLine SeparatedRecords::Line(std::size_t at) const {
-    const std::uint64_t begin = begins_[at];
+    const std::uint64_t begin = Begin(at);
     return {firstNumber_ + at,
             std::string_view(text_).substr(static_cast<std::size_t>(begin - base_),
                                            static_cast<std::size_t>(EndOf(at) - begin))};
 }
 
 std::uint64_t SeparatedRecords::EndOf(std::size_t at) const {
-    return (at + 1 < LineCount() ? begins_[at + 1] : base_ + text_.size()) - 1;
+    return (at + 1 < LineCount() ? Begin(at + 1) : base_ + text_.size()) - 1;
 }
 
 std::uint64_t SeparatedRecords::RecordBytes(std::size_t at) const {
-    return EndOf(at) - begins_[spent_];
+    return EndOf(at) - Begin(spent_);
 }
 
 SeparatedRecords::KnownOpen& SeparatedRecords::Known(char separator) {

@@ -15,7 +15,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +73,8 @@ private:
     Step Broken();
     std::size_t LineCount() const;
     HeldLine Line(std::size_t at) const;
+    // Where line `at` begins, as an offset into all the text ever held.
+    std::uint64_t Begin(std::size_t at) const;
     // Where line `at` ends, as an offset into all the text ever held.
     std::uint64_t EndOf(std::size_t at) const;
     // The bytes of the record open were it to go on to line `at`.
@@ -84,8 +85,10 @@ private:
     // Each line held followed by LF, from the offset `base_` on.
     std::string text_;
     std::uint64_t base_ = 0;
-    std::deque<std::uint64_t> begins_;  // the offset of each line held
-    std::uint64_t firstNumber_ = 0;     // of the first line held
+    // The offset of each line held, from `firstHeld_` on.
+    std::vector<std::uint64_t> begins_;
+    std::size_t firstHeld_ = 0;
+    std::uint64_t firstNumber_ = 0;  // of the first line held
     // The lines held: first `spent_` lines whose text the caller may still be using, then the
     // record open, then the lines queued, of which the first may have been taken.
     std::size_t spent_ = 0;

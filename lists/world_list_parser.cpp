@@ -27,7 +27,11 @@ bool IsLaterHeader(std::string_view text) {
 }  // namespace
 
 WorldListParser::WorldListParser(ListBytes& list, std::size_t maxLineLength)
-    : reader_(list, maxLineLength), maxLineLength_(maxLineLength), records_(maxLineLength) {}
+    : reader_(list, maxLineLength),
+      maxLineLength_(maxLineLength),
+      notClosedWithinCap_("a quoted field begun on this line is not closed within " +
+                          std::to_string(maxLineLength) + " bytes"),
+      records_(maxLineLength) {}
 
 std::optional<ListEntry> WorldListParser::Next() {
     while (ready_.empty()) {
@@ -218,10 +222,7 @@ void WorldListParser::TakeRecordLine(std::uint64_t number, std::string_view text
             TakeFields(step.line.number, step.line.text);
             return;
         case SeparatedRecords::Step::Kind::Broken:
-            TakeBad(step.line.number,
-                    "a quoted field begun on this line is not closed within " +
-                        std::to_string(maxLineLength_) + " bytes",
-                    step.line.text);
+            TakeBad(step.line.number, notClosedWithinCap_, step.line.text);
             return;
     }
 }

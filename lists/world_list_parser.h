@@ -86,6 +86,8 @@ private:
 
     ListLineReader reader_;
     std::size_t maxLineLength_;
+    // Said of every line of a quote bomb, so composed once.
+    std::string notClosedWithinCap_;
     Layout layout_ = Layout::Undecided;
     FieldPlaces places_;
     std::vector<std::string> fields_;
