@@ -5,14 +5,18 @@
 //   it marking each column's width, then a world a line; the Hex, Name and UWP columns are
 //   found by their names, wherever they stand;
 // - tab- or comma-separated (a spreadsheet's table), after a header naming the fields (Hex, Name
-//   and UWP in any order); a quoted field may hold separators, quotes and line breaks, as long
-//   as its record keeps within the cap on a line's length and its quote is closed;
+//   and UWP in any order; a separator inside a quoted name never decides which); a quoted field
+//   may hold separators, quotes and line breaks, as long as its record keeps within the cap on a
+//   line's length and its quote is closed; a hex or name loses the apostrophe that guards it
+//   from being taken for a formula, and a hex of three digits gets back the leading zero a
+//   spreadsheet dropped;
 // - an older listing: free text first (a title, notes, a ruler; up to kMaxPreamble lines), then
 //   a name, a hex of three or four digits and a UWP a line, wherever the columns stand;
 // - plain: a name, then the first word that is a UWP.
 // Another header (with its ruler, in a column-aligned file) further down a column-aligned or
 // separated list starts its columns afresh, as where two files were put one after the other.
-// Blank lines and comments are skipped in every layout; header, ruler and preamble lines are
+// A byte-order mark at a line's start is dropped, as where marked files were joined; blank lines
+// and comments are skipped in every layout; header, ruler and preamble lines are
 // no errors; a line that should be a world and is not is given with the reason, and in a
 // column-aligned or separated list the reason says what stood in the UWP column.
 #pragma once
