@@ -28,7 +28,7 @@ std::vector<char*> CStrings(std::vector<std::string>& texts) {
 }  // namespace
 
 ChildRun RunChild(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-                  const std::string& stdoutPath) {
+                  const std::string& stdoutPath, const std::string& stderrPath) {
     // The peak memory comes from /usr/bin/time, not from this process's wait4: a child started
     // from here inherits this process's peak as the start of its own, and /usr/bin/time is small.
     const std::string peakFile = "/tmp/mindwell-bench-peak-" + std::to_string(getpid()) + ".txt";
@@ -43,6 +43,10 @@ ChildRun RunChild(const std::vector<std::string>& argv, const std::vector<std::s
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!stderrPath.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
 
     ChildRun run;
     pid_t pid = 0;

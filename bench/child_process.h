@@ -19,9 +19,10 @@ struct ChildRun {
 };
 
 // Runs `argv` under /usr/bin/time, with `environment` added to this program's, standard input
-// from /dev/null and standard output to `stdoutPath`, and waits for it.
+// from /dev/null, standard output to `stdoutPath` and standard error to `stderrPath` (this
+// program's own when empty), and waits for it.
 ChildRun RunChild(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-                  const std::string& stdoutPath);
+                  const std::string& stdoutPath, const std::string& stderrPath = {});
 
 // The middle value; the mean of the two middle values for an even count.
 double Median(std::vector<double> values);

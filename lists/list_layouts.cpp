@@ -4,14 +4,23 @@
 
 #include <algorithm>
 
+#include "formula_guard.h"
 #include "world_line.h"
 
 namespace mindwell::lists {
 namespace {
 
-// An older listing may leave out a hex's leading zero.
+// An older listing, or a spreadsheet that took a hex for a number, may leave out its leading zero.
 constexpr std::size_t kShortestHex = 3;
 constexpr std::size_t kLongestHex = 4;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsLetterOrDigit(char c) {
+    return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 char LowerCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -61,6 +70,14 @@ bool HasWord(std::string_view text, std::string_view name) {
     return false;
 }
 
+bool NamesColumn(std::string_view header, std::string_view name) {
+    const std::string_view trimmed = Trimmed(header);
+    const auto firstWordEnd = std::find_if_not(trimmed.begin(), trimmed.end(), IsLetterOrDigit);
+    return IsName(trimmed.substr(0, static_cast<std::size_t>(firstWordEnd - trimmed.begin())),
+                  name) ||
+           HasWord(header, name);
+}
+
 namespace {
 
 // Where the words of `text` start, in characters.
@@ -84,9 +101,9 @@ std::optional<FieldPlaces> NamedPlaces(std::string_view header,
     bool uwp = false;
     for (const FieldPlaces::Span& span : spans) {
         const std::string_view name = ColumnText(header, span);
-        if (!places.hex && HasWord(name, "Hex")) places.hex = span;
-        if (!places.name && HasWord(name, "Name")) places.name = span;
-        if (HasWord(name, "UWP")) {
+        if (!places.hex && NamesColumn(name, "Hex")) places.hex = span;
+        if (!places.name && NamesColumn(name, "Name")) places.name = span;
+        if (NamesColumn(name, "UWP")) {
             places.uwp = span;
             uwp = true;
         }
@@ -130,11 +147,11 @@ std::optional<FieldPlaces> SeparatedPlaces(const std::vector<std::string>& heade
     for (std::size_t at = 0; at < header.size(); ++at) {
         const std::string_view name = header[at];
         const FieldPlaces::Span span{at, at + 1};
-        const bool hex = HasWord(name, "Hex");
-        const bool named = HasWord(name, "Name");
+        const bool hex = NamesColumn(name, "Hex");
+        const bool named = NamesColumn(name, "Name");
         if (!places.hex && hex) places.hex = span;
         if (!places.name && named) places.name = span;
-        if (HasWord(name, "UWP")) {
+        if (NamesColumn(name, "UWP")) {
             if (hex || named) return std::nullopt;
             places.uwp = span;
             uwp = true;
@@ -150,13 +167,28 @@ std::string_view SeparatedField(const std::vector<std::string>& fields,
     return fields[place->begin];
 }
 
+std::optional<std::string> TableText(std::string_view field) {
+    // Blanks after the guard are the text's own.
+    const std::string_view text = WithoutFormulaGuard(Trimmed(field));
+    if (text.empty()) return std::nullopt;
+    return std::string(text);
+}
+
+std::optional<std::string> TableHex(std::string_view field) {
+    std::optional<std::string> hex = TableText(field);
+    if (hex && hex->size() == kShortestHex && std::all_of(hex->begin(), hex->end(), IsDigit)) {
+        hex->insert(0, 1, '0');
+    }
+    return hex;
+}
+
 std::optional<std::size_t> HexBefore(std::string_view text) {
     const auto end = std::find_if_not(text.rbegin(), text.rend(), IsBlank);
     const auto start = std::find_if(end, text.rend(), IsBlank);
     const auto begin = static_cast<std::size_t>(text.rend() - start);
     const std::string_view hex = text.substr(begin, static_cast<std::size_t>(start - end));
     if (hex.size() < kShortestHex || hex.size() > kLongestHex ||
-        !std::all_of(hex.begin(), hex.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        !std::all_of(hex.begin(), hex.end(), IsDigit)) {
         return std::nullopt;
     }
     return begin;

@@ -35,6 +35,11 @@ bool IsRuler(std::string_view line);
 // a Name column. A line with a word "UWP" is a header naming columns.
 bool HasWord(std::string_view text, std::string_view name);
 
+// Whether a header's field or column is named `name`: one of its blank-separated words is, as in
+// "World Name", or its first word is, cut where a character other than a letter or a digit
+// stands, as in "Hex, map".
+bool NamesColumn(std::string_view header, std::string_view name);
+
 // The columns of a column-aligned file: each run of dashes on the ruler is one, named by the
 // header's text above it. Where the header goes on past the ruler's end, each of its words there
 // starts a column of its own, and the last ruled column ends where the first of them starts.
@@ -53,6 +58,13 @@ std::optional<FieldPlaces> SeparatedPlaces(const std::vector<std::string>& heade
 // The field at a place of a separated record; empty where the record has no such field.
 std::string_view SeparatedField(const std::vector<std::string>& fields,
                                 std::optional<FieldPlaces::Span> place);
+
+// A name or hex as a spreadsheet's table gives it: as GivenText gives it, without the apostrophe
+// that guards it from being taken for a formula.
+std::optional<std::string> TableText(std::string_view field);
+// A hex as a spreadsheet's table gives it, where three digits are a hex of four whose leading zero
+// the spreadsheet dropped, taking it for a number.
+std::optional<std::string> TableHex(std::string_view field);
 
 // The hex of three or four digits that ends `text` (what stands before a UWP on a listing's
 // line), after a blank or at the start: where it starts, or nothing when the last word is not

@@ -16,4 +16,12 @@ namespace mindwell::lists {
 // still open at the record's end, so that the record goes on on the next line.
 bool SplitFields(std::string_view record, char separator, std::vector<std::string>& fields);
 
+// Whether a line that goes on with a quoted field left open by the lines before it leaves one
+// open at its end too, as SplitFields would find it for the whole record.
+bool KeepsQuoteOpen(std::string_view line, char separator);
+
+// Whether `separator` stands on a header line outside its quoted fields, whichever of a tab or
+// a comma separates them: a tab or comma inside a quoted name never decides the layout.
+bool SeparatesOutsideQuotes(std::string_view line, char separator);
+
 }  // namespace mindwell::lists

@@ -76,6 +76,10 @@ bool IsBlank(char c);
 // before them.
 bool StartsCharacter(char byte);
 
+// The line without a byte-order mark at its start: files joined one after the other leave one at
+// the start of each but the first.
+std::string_view WithoutByteOrderMark(std::string_view line);
+
 // Blanks cut off at both ends.
 std::string_view Trimmed(std::string_view text);
 

@@ -27,10 +27,18 @@ bool IsLaterHeader(std::string_view text) {
 }  // namespace
 
 WorldListParser::WorldListParser(ListBytes& list, std::size_t maxLineLength)
-    : reader_(list, maxLineLength), maxLineLength_(maxLineLength) {}
+    : reader_(list, maxLineLength),
+      maxLineLength_(maxLineLength),
+      notClosedWithinCap_("a quoted field begun on this line is not closed within " +
+                          std::to_string(maxLineLength) + " bytes"),
+      records_(maxLineLength) {}
 
 std::optional<ListEntry> WorldListParser::Next() {
     while (ready_.empty()) {
+        if (records_.Queued()) {
+            TakeQueued();
+            continue;
+        }
         const std::optional<ListLine> line = reader_.Next();
         if (!line) {
             CloseRecord();
@@ -60,21 +68,19 @@ void WorldListParser::TakeBad(std::uint64_t number, std::string reason, std::str
 
 void WorldListParser::CloseRecord() {
     // The lines read afresh may open another.
-    while (recordOpen_) BreakRecord("a quoted field begun on this line is never closed");
+    while (records_.Open() || records_.Queued()) {
+        if (!records_.Open()) {
+            TakeQueued();
+            continue;
+        }
+        const HeldLine first = records_.BreakOff();
+        TakeBad(first.number, "a quoted field begun on this line is never closed", first.text);
+    }
 }
 
-void WorldListParser::BreakRecord(const std::string& reason) {
-    recordOpen_ = false;
-    // The lines read afresh reuse record_.
-    const std::string record = std::move(record_);
-    record_.clear();
-    std::size_t end = std::min(record.find('\n'), record.size());
-    TakeBad(recordNumber_, reason, std::string_view(record).substr(0, end));
-    for (std::uint64_t number = recordNumber_ + 1; end < record.size(); ++number) {
-        const std::size_t start = end + 1;
-        end = std::min(record.find('\n', start), record.size());
-        TakeText(number, std::string_view(record).substr(start, end - start));
-    }
+void WorldListParser::TakeQueued() {
+    const HeldLine line = records_.TakeQueued();
+    TakeText(line.number, line.text);
 }
 
 void WorldListParser::Take(const ListLine& line) {
@@ -101,13 +107,13 @@ void WorldListParser::Take(const ListLine& line) {
                     {});
             return;
         case Kind::Text:
-            TakeText(line.number, line.text);
+            TakeText(line.number, WithoutByteOrderMark(line.text));
             return;
     }
 }
 
 void WorldListParser::TakeText(std::uint64_t number, std::string_view text) {
-    if (recordOpen_) {
+    if (records_.Open()) {
         TakeRecordLine(number, text);
         return;
     }
@@ -139,13 +145,14 @@ void WorldListParser::TakeText(std::uint64_t number, std::string_view text) {
 std::optional<WorldListParser::Layout> WorldListParser::SeparatedHeader(std::string_view text) {
     for (const auto& [separator, layout] :
          {std::pair{'\t', Layout::Tabs}, std::pair{',', Layout::Csv}}) {
-        if (text.find(separator) == std::string_view::npos) continue;
-        if (!SplitFields(text, separator, headerFields_)) return std::nullopt;
+        if (!SeparatesOutsideQuotes(text, separator) ||
+            !SplitFields(text, separator, headerFields_)) {
+            continue;
+        }
         if (auto places = SeparatedPlaces(headerFields_)) {
             places_ = *places;
             return layout;
         }
-        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -207,20 +214,17 @@ void WorldListParser::TakeArranged(std::uint64_t number, std::string_view text) 
 }
 
 void WorldListParser::TakeRecordLine(std::uint64_t number, std::string_view text) {
-    if (recordOpen_) {
-        record_ += '\n';
-        record_.append(text);
-    } else {
-        record_.assign(text);
-        recordNumber_ = number;
+    const auto step = records_.Take({number, text}, layout_ == Layout::Tabs ? '\t' : ',', fields_);
+    switch (step.kind) {
+        case SeparatedRecords::Step::Kind::Open:
+            return;
+        case SeparatedRecords::Step::Kind::Whole:
+            TakeFields(step.line.number, step.line.text);
+            return;
+        case SeparatedRecords::Step::Kind::Broken:
+            TakeBad(step.line.number, notClosedWithinCap_, step.line.text);
+            return;
     }
-    if (record_.size() > maxLineLength_) {
-        BreakRecord("a quoted field begun on this line is not closed within " +
-                    std::to_string(maxLineLength_) + " bytes");
-        return;
-    }
-    recordOpen_ = !SplitFields(record_, layout_ == Layout::Tabs ? '\t' : ',', fields_);
-    if (!recordOpen_) TakeFields(recordNumber_, record_);
 }
 
 void WorldListParser::TakeFields(std::uint64_t number, std::string_view text) {
@@ -232,8 +236,8 @@ void WorldListParser::TakeFields(std::uint64_t number, std::string_view text) {
     const std::string_view uwp = Trimmed(field(places_.uwp));
     auto parsed = ParseUwp(uwp);
     if (auto* world = std::get_if<WorldInputs>(&parsed)) {
-        world->name = GivenText(field(places_.name));
-        world->hex = GivenText(field(places_.hex));
+        world->name = columns ? GivenText(field(places_.name)) : TableText(field(places_.name));
+        world->hex = columns ? GivenText(field(places_.hex)) : TableHex(field(places_.hex));
         ready_.push_back({number, std::move(*world)});
         return;
     }

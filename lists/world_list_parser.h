@@ -5,14 +5,18 @@
 //   it marking each column's width, then a world a line; the Hex, Name and UWP columns are
 //   found by their names, wherever they stand;
 // - tab- or comma-separated (a spreadsheet's table), after a header naming the fields (Hex, Name
-//   and UWP in any order); a quoted field may hold separators, quotes and line breaks, as long
-//   as its record keeps within the cap on a line's length and its quote is closed;
+//   and UWP in any order; a separator inside a quoted name never decides which); a quoted field
+//   may hold separators, quotes and line breaks, as long as its record keeps within the cap on a
+//   line's length and its quote is closed; a hex or name loses the apostrophe that guards it
+//   from being taken for a formula, and a hex of three digits gets back the leading zero a
+//   spreadsheet dropped;
 // - an older listing: free text first (a title, notes, a ruler; up to kMaxPreamble lines), then
 //   a name, a hex of three or four digits and a UWP a line, wherever the columns stand;
 // - plain: a name, then the first word that is a UWP.
 // Another header (with its ruler, in a column-aligned file) further down a column-aligned or
 // separated list starts its columns afresh, as where two files were put one after the other.
-// Blank lines and comments are skipped in every layout; header, ruler and preamble lines are
+// A byte-order mark at a line's start is dropped, as where marked files were joined; blank lines
+// and comments are skipped in every layout; header, ruler and preamble lines are
 // no errors; a line that should be a world and is not is given with the reason, and in a
 // column-aligned or separated list the reason says what stood in the UWP column.
 #pragma once
@@ -27,6 +31,7 @@
 
 #include "list_layouts.h"
 #include "list_line_reader.h"
+#include "separated_records.h"
 #include "world_line.h"
 
 namespace mindwell::lists {
@@ -58,6 +63,8 @@ private:
     void Take(const ListLine& line);
     // A line read as text, or a line of a record broken off, read afresh.
     void TakeText(std::uint64_t number, std::string_view text);
+    // A line of a record broken off, read afresh.
+    void TakeQueued();
     // Whether `text` is the ruler under the header held, which starts the list's columns; the
     // held header is let go either way.
     bool StartsColumns(std::string_view text);
@@ -78,15 +85,13 @@ private:
     void TakeBad(std::uint64_t number, std::string reason, std::string_view text);
     // A record still open is broken off, and so is any that the lines read afresh open.
     void CloseRecord();
-    // The quote that kept the record open is taken as a stray one: the record's first line is a
-    // bad line for `reason`, and the lines after it are read afresh, so that a stray quote costs
-    // no more than its own line.
-    void BreakRecord(const std::string& reason);
     // The list is plain after all: the lines held back are bad lines.
     void DecidePlain();
 
     ListLineReader reader_;
     std::size_t maxLineLength_;
+    // Said of every line of a quote bomb, so composed once.
+    std::string notClosedWithinCap_;
     Layout layout_ = Layout::Undecided;
     FieldPlaces places_;
     std::vector<std::string> fields_;
@@ -94,10 +99,8 @@ private:
     // A line naming a UWP column, held until the next line shows whether a ruler follows.
     std::string header_;
     bool headerHeld_ = false;
-    // A record of a separated list, which a quoted field keeps open across lines.
-    std::string record_;
-    std::uint64_t recordNumber_ = 0;
-    bool recordOpen_ = false;
+    // The records of a separated list, which a quoted field keeps open across lines.
+    SeparatedRecords records_;
     // Lines before the first world, which are a listing's preamble or else bad lines.
     std::deque<ListEntry> heldBack_;
     bool preamble_ = false;

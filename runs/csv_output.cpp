@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "formula_guard.h"
 #include "outside_text.h"
 #include "report_text.h"
 
@@ -17,7 +18,10 @@ constexpr std::string_view kHeader =
 bool NeedsQuotes(std::string_view text) {
     return text.find_first_of(",\"\r\n") != std::string_view::npos ||
            (!text.empty() && (text.front() == ' ' || text.back() == ' ' || text.front() == '\t' ||
-                              text.back() == '\t'));
+                              text.back() == '\t')) ||
+           // At a row's start, a reader of lists would take the row for a comment, or drop the
+           // mark as that of a file joined to the one before.
+           text.starts_with('#') || text.starts_with("\xEF\xBB\xBF");
 }
 
 }  // namespace
@@ -30,10 +34,11 @@ bool CsvWriter::Write(const WorldInputs& inputs, const RunLabel& label, const Ge
                       RunsOutput& out) {
     const WorldProfile& profile = run.profile;
     row_.clear();
-    // A table is UTF-8 whatever its list held: bytes outside it are written as the other formats
-    // write them.
-    Field(ValidUtf8(inputs.hex.value_or("")));
-    Field(ValidUtf8(inputs.name.value_or("")));
+    // The two texts from outside, UTF-8 whatever their list held (bytes outside it written as the
+    // other formats write them) and guarded against a spreadsheet's formulas; the other fields are
+    // digits, codes and the rules' own words, which never start as a formula does.
+    Field(lists::FormulaGuarded(ValidUtf8(inputs.hex.value_or(""))));
+    Field(lists::FormulaGuarded(ValidUtf8(inputs.name.value_or(""))));
     Field(inputs.uwp.value_or(""));
     Field(inputs.population);
     Field(inputs.law);

@@ -12,8 +12,8 @@ ensure_packages_for bench
 
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target core_bench cli_bench list_layouts_bench window_launch_bench \
-    window_click_bench >/dev/null
+cmake --build "$build" --target core_bench cli_bench list_layouts_bench quote_bomb_bench \
+    window_launch_bench window_click_bench >/dev/null
 
 # The window's programs need a runtime folder and no session bus; Xvfb runs on a free display
 # and is stopped on the way out.
@@ -49,6 +49,12 @@ sector=$(mktemp -d)
 worlds=$(python3 bench/make_sector.py "$sector" 100)
 "$build/bench/list_layouts_bench" "$build/cli/mindwell-cli" "$sector" "$worlds" 21
 rm -rf "$sector"
+
+# Quote bombs, every line keeping a quote open for the next, against a plain list of the same size
+# (96 KB): the reader alone, and mindwell-cli with a message for every line.
+bombs=$(mktemp -d)
+"$build/bench/quote_bomb_bench" "$build/cli/mindwell-cli" "$bombs" 98304 21
+rm -rf "$bombs"
 
 bench_dir=$(realpath "$build/bench")
 for platform in offscreen xcb; do

@@ -26,6 +26,42 @@ LIST = "\n".join([
     "B565776-9",
 ]) + "\n"
 
+# Hexes and names that a spreadsheet or a reader of lists would take for something else, as a
+# table gives them to Mindwell: a name that starts with a tab, or with an apostrophe before a
+# formula's first character or another apostrophe, comes after the apostrophe that guards it.
+HOSTILE_TABLE = (
+    "Hex,Name,UWP\r\n"
+    "0101,=SUM(1+2),B867889-C\r\n"
+    "0102,+1,C5749A0-D\r\n"
+    "0103,-x,E200000-0\r\n"
+    "0104,@a,D768521-7\r\n"
+    "0105,'\tTabbed,A777759-C\r\n"
+    "0106,'quoted,X9A5B47-3\r\n"
+    "0107,0107,C430698-9\r\n"
+    "0108,1E5,A6A5987-B\r\n"
+    '"#1",Hash Deep,B565776-9\r\n'
+    "=1,Esc\x1b[2J,B867889-C\r\n"
+    "-12,Mirror\u202etxt,C5749A0-D\r\n"
+    "0112,'''=x,E200000-0\r\n"
+)
+# The hexes and names Mindwell holds from it, and the cells a spreadsheet is given for them.
+HOSTILE = [
+    ("0101", "=SUM(1+2)", "'=SUM(1+2)"),
+    ("0102", "+1", "'+1"),
+    ("0103", "-x", "'-x"),
+    ("0104", "@a", "'@a"),
+    ("0105", "\tTabbed", "'\tTabbed"),
+    ("0106", "'quoted", "''quoted"),
+    ("0107", "0107", "0107"),
+    ("0108", "1E5", "1E5"),
+    ("#1", "Hash Deep", "Hash Deep"),
+    ("=1", "Esc\x1b[2J", "Esc\x1b[2J"),
+    ("-12", "Mirror\u202etxt", "Mirror\u202etxt"),
+    ("0112", "''=x", "'''=x"),
+]
+HOSTILE_HEX_CELLS = ["0101", "0102", "0103", "0104", "0105", "0106", "0107", "0108", "#1", "'=1",
+                     "'-12", "0112"]
+
 
 def run(*args, stdin=None):
     return subprocess.run([CLI, *args], input=stdin, capture_output=True, check=True).stdout
@@ -75,6 +111,37 @@ class TableFormats(unittest.TestCase):
                          ["Kestrel, Landing", 'The "Hollow" Moon', "Upper\nMere", "Zo\u00eb \u6771"])
         again = run("--worlds", "-", "--seed", "9", "--format", "csv", stdin=first)
         self.assertEqual(again, first)
+
+    def held(self, *args, stdin=None):
+        """The hex and name of each world Mindwell reads from a list."""
+        lines = run(*args, "--seed", "3", "--format", "json", stdin=stdin).splitlines()
+        return [(obj["hex"], obj["world"]) for obj in map(json.loads, lines)]
+
+    def test_hostile_hexes_and_names_read_back_exactly(self):
+        table = Path(self.folder.name, "hostile.csv")
+        table.write_bytes(HOSTILE_TABLE.encode("utf-8"))
+        held = [(hex_, name) for hex_, name, _ in HOSTILE]
+        self.assertEqual(self.held("--worlds", str(table)), held)
+
+        written = run("--worlds", str(table), "--seed", "3", "--format", "csv")
+        rows = list(csv.DictReader(io.StringIO(written.decode("utf-8"), newline="")))
+        # No cell a spreadsheet would take for a formula, and every row there.
+        self.assertEqual([row["Name"] for row in rows], [cell for _, _, cell in HOSTILE])
+        self.assertEqual([row["Hex"] for row in rows], HOSTILE_HEX_CELLS)
+        # Mindwell reads its own table back as the same worlds, and writes it again byte for byte.
+        self.assertEqual(self.held("--worlds", "-", stdin=written), held)
+        self.assertEqual(run("--worlds", "-", "--seed", "3", "--format", "csv", stdin=written),
+                         written)
+
+        # The overview is a column-aligned list too, as far as it can be: it shows controls
+        # escaped, and a line that starts with "#" is a comment.
+        overview = run("--worlds", str(table), "--seed", "3", "--format", "overview")
+        kept = [(hex_, name) for hex_, name in held if not hex_.startswith("#")]
+        read = self.held("--worlds", "-", stdin=overview)
+        self.assertEqual(len(read), len(kept))
+        for world, read_world in zip(kept, read):
+            if world[1].isprintable():
+                self.assertEqual(read_world, world)
 
     def test_csv_header_names_every_column_in_order(self):
         header = self.runs("csv").split(b"\r\n", 1)[0].decode()

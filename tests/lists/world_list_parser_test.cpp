@@ -114,6 +114,13 @@ TEST(WorldListParserTest, ReadsEveryLayoutInUtf8AndUtf16) {
     }
 }
 
+// Lines of notes, as a listing's preamble has them.
+std::string Notes(int count) {
+    std::string notes;
+    for (int line = 0; line < count; ++line) notes += "note\n";
+    return notes;
+}
+
 // The layout is decided by the lines before the first world; what is not a world after it is
 // reported in each layout, and lines too long are reported in every layout.
 TEST(WorldListParserTest, DecidesTheLayoutFromTheLinesBeforeTheFirstWorld) {
@@ -161,20 +168,26 @@ TEST(WorldListParserTest, DecidesTheLayoutFromTheLinesBeforeTheFirstWorld) {
              return list + "Veyrin 0101 B867889-C\n";
          }(),
          {"71 Veyrin|0101|8|9"}},
-        {"a preamble longer than a listing's is a plain list's bad lines",
-         [] {
-             std::string list;
-             for (std::size_t line = 0; line <= kMaxPreamble; ++line) list += "note\n";
-             return list + "Veyrin 0101 B867889-C\n";
-         }(),
+        // A listing's preamble holds up to 1,000 lines of notes.
+        {"a preamble of 999 lines is a listing's",
+         Notes(999) + "Veyrin 0101 B867889-C\n",
+         {"1000 Veyrin|0101|8|9"}},
+        {"a preamble of 1,000 lines is a listing's",
+         Notes(1000) + "Veyrin 0101 B867889-C\n",
+         {"1001 Veyrin|0101|8|9"}},
+        {"a preamble of 1,001 lines is a plain list's bad lines",
+         Notes(1001) + "Veyrin 0101 B867889-C\n",
          [&] {
              std::vector<std::string> entries;
-             for (std::size_t line = 1; line <= kMaxPreamble + 1; ++line) {
+             for (int line = 1; line <= 1001; ++line)
                  entries.push_back(std::to_string(line) + noUwp);
-             }
-             entries.push_back(std::to_string(kMaxPreamble + 2) + " Veyrin 0101|-|8|9");
+             entries.push_back("1002 Veyrin 0101|-|8|9");
              return entries;
          }()},
+        // A listing's hex is digits: a short last word before the UWP is part of the name.
+        {"a title, then a name ending in a short word",
+         "Worlds\nPort Alto C430698-9\n",
+         {"1" + noUwp, "2 Port Alto|-|6|8"}},
         {"the last ruled column runs to the line's end past a ruler ending in blanks",
          "Hex  UWP       Name\n---- --------- ----   \n0101 C430698-9 Kestrel Landing\n",
          {"3 Kestrel Landing|0101|6|8"}},
@@ -225,10 +238,77 @@ TEST(WorldListParserTest, DecidesTheLayoutFromTheLinesBeforeTheFirstWorld) {
         {"a line naming Name and UWP in one field is no comma-separated header",
          "Name and UWP, as charted\nVeyrin B867889-C\n",
          {"1" + noUwp, "2 Veyrin|-|8|9"}},
+        // Files joined one after the other: each header after the first has its byte-order mark.
+        {"comma-separated files joined, each with its byte-order mark",
+         "\xEF\xBB\xBFHex,Name,UWP\n0101,Veyrin,B867889-C\n\xEF\xBB\xBFHex,Name,UWP\n"
+         "0102,Orsol,C5749A0-D\n",
+         {"2 Veyrin|0101|8|9", "4 Orsol|0102|9|0"}},
+        {"column-aligned files joined, each with its byte-order mark",
+         "\xEF\xBB\xBFHex  Name   UWP\n---- ------ ---------\n0101 Veyrin B867889-C\n"
+         "\xEF\xBB\xBFHex  Name   UWP\n---- ------ ---------\n0102 Orsol  C5749A0-D\n",
+         {"3 Veyrin|0101|8|9", "6 Orsol|0102|9|0"}},
+        {"UTF-16 files joined, each with its byte-order mark",
+         Converted("Hex\tName\tUWP\n0101\tVeyrin\tB867889-C\n", "UTF-16LE", "\xFF\xFE") +
+             Converted("Hex\tName\tUWP\n0102\tOrsol\tC5749A0-D\n", "UTF-16LE", "\xFF\xFE"),
+         {"2 Veyrin|0101|8|9", "4 Orsol|0102|9|0"}},
+        // A separator inside a quoted name never decides the layout.
+        {"a tab in a quoted name of a comma-separated header",
+         "Hex,\"Name\tof the world\",UWP\n0101,Veyrin,B867889-C\n",
+         {"2 Veyrin|0101|8|9"}},
+        {"a tab in a quoted name that would make a tab-separated header",
+         "Hex,\"Notes\tUWP here\",UWP\n0101,x,B867889-C\n",
+         {"2 -|0101|8|9"}},
+        {"a tab, unquoted, in a name of a comma-separated header",
+         "Hex,Name\tof the world,UWP\n0101,Veyrin,B867889-C\n",
+         {"2 Veyrin|0101|8|9"}},
+        {"a comma in a quoted name of a tab-separated header",
+         "Hex\t\"Name, world\"\tUWP\n0101\tVeyrin\tB867889-C\n",
+         {"2 Veyrin|0101|8|9"}},
+        {"names with commas, known by their first word",
+         "\"Hex, map\",\"Name, world\",UWP\n0101,Veyrin,B867889-C\n",
+         {"2 Veyrin|0101|8|9"}},
+        // What a spreadsheet makes of a table, and the guard Mindwell writes before a formula.
+        {"a table's three-digit hexes lost their leading zero",
+         "Hex,Name,UWP\n101,Veyrin,B867889-C\n1102,Orsol,C5749A0-D\n12,Drennic,E200000-0\n"
+         "Hex\tName\tUWP\n305\tHollis\tD768521-7\n",
+         {"2 Veyrin|0101|8|9", "3 Orsol|1102|9|0", "4 Drennic|12|0|0", "6 Hollis|0305|5|1"}},
+        {"the apostrophe guarding a formula is taken off, and only that one",
+         "Hex,Name,UWP\n'=1,'=SUM(1+2),B867889-C\n'-12,'@a,C5749A0-D\n0103,''Tis Deep,E200000-0\n"
+         "0104,'Tis Deep,D768521-7\n0105,'\tTabbed,A777759-C\n0106,\"'+1\",X9A5B47-3\n",
+         {"2 =SUM(1+2)|=1|8|9", "3 @a|-12|9|0", "4 'Tis Deep|0103|0|0", "5 'Tis Deep|0104|5|1",
+          "6 \tTabbed|0105|7|9", "7 +1|0106|B|7"}},
+        {"a leading apostrophe is kept outside a table",
+         "Hex  Name   UWP\n---- ------ ---------\n0101 '=Deep B867889-C\n",
+         {"3 '=Deep|0101|8|9"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReadAll(c.list), c.entries) << c.name;
     }
+}
+
+std::string Repeated(const std::string& text, int count) {
+    std::string repeated;
+    for (int time = 0; time < count; ++time) repeated += text;
+    return repeated;
+}
+
+// What a quote bomb of 700 lines of `line` (six bytes with its line end) on lines 2 to 701, then a
+// world's line of 22 bytes, gives: each line from 2 to 22 begins a record that passes the cap of
+// 4,096 bytes before the list ends (682 of the bomb's lines fill 4,091), each from 23 on one that
+// the list's end breaks off, and the world's line, read afresh, is a world.
+std::vector<std::string> QuoteBombEntries(const std::string& line) {
+    std::vector<std::string> entries;
+    for (int number = 2; number <= 22; ++number) {
+        entries.push_back(std::to_string(number) +
+                          ": a quoted field begun on this line is not closed within 4096 bytes [" +
+                          line + "]");
+    }
+    for (int number = 23; number <= 701; ++number) {
+        entries.push_back(std::to_string(number) +
+                          ": a quoted field begun on this line is never closed [" + line + "]");
+    }
+    entries.emplace_back("702 Veyrin|0101|8|9");
+    return entries;
 }
 
 // A bad line of a column-aligned or separated list says what stood in the UWP column, and where
@@ -279,6 +359,14 @@ TEST(WorldListParserTest, SaysWhatStoodInTheUwpColumnAndKeepsTheLine) {
           "3: a quoted field begun on this line is never closed [Deep\",,\"Orsol]",
           "4: the line is too long: more than 32 bytes, where a world line is a name and a UWP "
           "[]"}},
+        // Quote bombs: every line keeps a quote open for the next, until a record passes its
+        // cap; the line after them reads afresh.
+        {"a comma-separated quote bomb",
+         "Hex,Name,UWP\n" + Repeated("x\",\"x\n", 700) + "0101,Veyrin,B867889-C\n",
+         kMaxWorldLineLength, QuoteBombEntries("x\",\"x")},
+        {"a tab-separated quote bomb",
+         "Hex\tName\tUWP\n" + Repeated("x\"\t\"x\n", 700) + "0101\tVeyrin\tB867889-C\n",
+         kMaxWorldLineLength, QuoteBombEntries("x\"\t\"x")},
         {"a plain line cut to 120 characters",
          longLine + "\n",
          kMaxWorldLineLength,

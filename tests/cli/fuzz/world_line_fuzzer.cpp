@@ -40,7 +40,9 @@ void CheckWorld(const WorldInputs& world) {
     if (world.name) {
         constexpr std::string_view kWhitespace = " \t\r\n\v\f";
         Require(!world.name->empty());
-        Require(kWhitespace.find(world.name->front()) == std::string_view::npos);
+        // A table's apostrophe guards a leading tab, which the name then keeps.
+        Require(world.name->front() == '\t' ||
+                kWhitespace.find(world.name->front()) == std::string_view::npos);
         Require(kWhitespace.find(world.name->back()) == std::string_view::npos);
     }
 }
