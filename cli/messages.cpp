@@ -9,7 +9,9 @@
 namespace mindwell::cli {
 
 void WriteMessage(std::ostream& err, std::string_view message) {
-    err << ShownSafely(message) << '\n';
+    // One write a message: standard error is unbuffered, and a list of many bad lines would
+    // otherwise cost two system calls each.
+    err << ShownSafely(message).append(1, '\n');
 }
 
 int FinishOutput(std::ostream& out, std::ostream& err, int status) {

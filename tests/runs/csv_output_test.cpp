@@ -10,24 +10,12 @@
 #include <vector>
 
 #include "scripted_run.h"
+#include "writer_test_support.h"
 
 namespace mindwell::runs {
 namespace {
 
 using CsvOutputTest = mindwell::testing::ScriptedRunTest;
-
-// The runs' text gathered, as the page gathers it.
-class Gathered final : public RunsOutput {
-public:
-    bool Write(std::string_view text) override {
-        text_.append(text);
-        return true;
-    }
-    std::string text_;
-};
-
-// Law A+ with every presence roll failing: a world with no institution.
-const std::vector<Roll> kNoInstitution{{12, 2}, {12, 11}, {12, 11}, {12, 11}, {12, 11}};
 
 TEST_F(CsvOutputTest, QuotesExactlyTheFieldsASpreadsheetWouldSplitOrTrim) {
     struct Case {

@@ -12,23 +12,13 @@
 #include <vector>
 
 #include "scripted_run.h"
+#include "writer_test_support.h"
 
 namespace mindwell::runs {
 namespace {
 
 using OverviewOutputTest = mindwell::testing::ScriptedRunTest;
 
-class Gathered final : public RunsOutput {
-public:
-    bool Write(std::string_view text) override {
-        text_.append(text);
-        return true;
-    }
-    std::string text_;
-};
-
-// Law A+ with every presence roll failing: a world with no institution.
-const std::vector<Roll> kNoInstitution{{12, 2}, {12, 11}, {12, 11}, {12, 11}, {12, 11}};
 // Law 5 with a middle attitude; only the secret society's presence roll succeeds.
 const std::vector<Roll> kSecretSociety{{12, 5}, {12, 11}, {12, 11}, {12, 11}, {12, 0}, {12, 6},
                                        {12, 3}, {12, 11}, {12, 4},  {5, 0},   {5, 3},  {9, 8}};
