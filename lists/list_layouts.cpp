@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "display_width.h"
 #include "formula_guard.h"
 #include "world_line.h"
 
@@ -26,20 +27,16 @@ char LowerCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The byte where the line's character `character` starts, or the line's length.
-std::size_t ByteOfCharacter(std::string_view line, std::size_t character) {
-    // Where every byte before it is ASCII, characters are bytes: the usual case, tested in one
-    // pass without a branch a byte.
-    const std::size_t prefix = std::min(character, line.size());
+// The byte where the line's column `column` starts, or the line's length: columns as a
+// terminal shows them, wide characters two and combining marks none, as an aligned file is made.
+std::size_t ByteOfColumn(std::string_view line, std::size_t column) {
+    // Where every byte before it is ASCII, columns are bytes: the usual case, tested in one pass
+    // without a branch a byte.
+    const std::size_t prefix = std::min(column, line.size());
     unsigned bits = 0;
     for (std::size_t at = 0; at < prefix; ++at) bits |= static_cast<unsigned char>(line[at]);
     if ((bits & 0x80U) == 0) return prefix;
-    std::size_t at = 0;
-    for (std::size_t seen = 0; at < line.size(); ++at) {
-        if (!StartsCharacter(line[at])) continue;
-        if (seen++ == character) return at;
-    }
-    return line.size();
+    return mindwell::ByteOfColumn(line, column);
 }
 
 }  // namespace
@@ -134,9 +131,9 @@ std::optional<FieldPlaces> ColumnPlaces(std::string_view header, std::string_vie
 }
 
 std::string_view ColumnText(std::string_view line, FieldPlaces::Span span) {
-    const std::size_t begin = ByteOfCharacter(line, span.begin);
+    const std::size_t begin = ByteOfColumn(line, span.begin);
     if (span.end == std::string_view::npos) return line.substr(begin);
-    const std::size_t end = begin + ByteOfCharacter(line.substr(begin), span.end - span.begin);
+    const std::size_t end = ByteOfColumn(line, span.end);
     return line.substr(begin, end - begin);
 }
 

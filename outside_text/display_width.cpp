@@ -65,6 +65,18 @@ std::size_t DisplayWidth(std::string_view text) {
     return width;
 }
 
+std::size_t ByteOfColumn(std::string_view text, std::size_t column) {
+    std::size_t width = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const Character character = CharacterAt(text, at);
+        const std::size_t columns = Columns(character.code);
+        if (width >= column && columns != 0) return at;
+        width += columns;
+        at += character.length;
+    }
+    return text.size();
+}
+
 std::string_view WithinColumns(std::string_view text, std::size_t columns) {
     std::size_t width = 0;
     std::size_t at = 0;

@@ -16,4 +16,8 @@ std::size_t DisplayWidth(std::string_view text);
 // the marks that combine with it.
 std::string_view WithinColumns(std::string_view text, std::size_t columns);
 
+// The byte where the first character at or past column `column` starts (the text's length where
+// none does): a wide character across the column stays before it, and a mark with its letter.
+std::size_t ByteOfColumn(std::string_view text, std::size_t column);
+
 }  // namespace mindwell

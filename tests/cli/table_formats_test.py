@@ -10,6 +10,7 @@ import json
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import unittest
 from pathlib import Path
 
@@ -23,6 +24,7 @@ LIST = "\n".join([
     "Orsol  C5749A0-D",
     "Veyrin-\u00e9t\u00e9  A777759-C",
     "\u6771\u6d77\u661f  E5559A5-7",
+    "Zoe\u0308 Orsol  C54336A-8",
     "B565776-9",
 ]) + "\n"
 
@@ -148,6 +150,18 @@ class TableFormats(unittest.TestCase):
         self.assertEqual(header, "Hex,Name,UWP,Population,Law,Seed,Run,UAP,World View,"
                                  "Commercial,Educational,Government,Secret Society")
 
+    @staticmethod
+    def at_columns(line, start, width):
+        """The characters of `line` that start in its columns `start` to `start + width`, counted
+        as a terminal counts them: wide characters two, combining marks none."""
+        kept, column = [], 0
+        for character in line:
+            if start <= column < start + width:
+                kept.append(character)
+            if unicodedata.category(character) not in ("Mn", "Me", "Cf"):
+                column += 2 if unicodedata.east_asian_width(character) in ("W", "F") else 1
+        return "".join(kept)
+
     def test_overview_keeps_its_columns_for_every_name_that_fits(self):
         lines = self.runs("overview").decode("utf-8").split("\r\n")
         self.assertEqual(lines[0], "# Overview, seed 18446744073709551615")
@@ -158,11 +172,15 @@ class TableFormats(unittest.TestCase):
         self.assertEqual(len(worlds), len(objects))
         uwps = [entry.split()[-1] for entry in LIST.splitlines()]
         for line, obj, uwp in zip(worlds, objects, uwps):
-            self.assertEqual(line[uwp_at:uwp_at + 9], uwp, line)
+            self.assertEqual(self.at_columns(line, uwp_at, 9), uwp, line)
             for kind in ("Commercial", "Secret Society"):
                 at = header.index(kind)
                 uids = {i["kind"]: i["uid"] for i in obj["institutions"]}
-                self.assertEqual(line[at:at + 19].strip(), uids.get(kind.replace(" ", ""), "-"))
+                self.assertEqual(self.at_columns(line, at, 19).strip(),
+                                 uids.get(kind.replace(" ", ""), "-"))
+        # Read back as a column-aligned list, every world as it was, the wide name too.
+        self.assertEqual(self.held("--worlds", "-", stdin=self.runs("overview")),
+                         self.held("--worlds", str(self.list)))
 
 
 if __name__ == "__main__":
