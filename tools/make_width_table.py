@@ -40,8 +40,10 @@ def table(name, found):
     return f"inline constexpr CodeRange {name}[] = {{\n{rows}\n}};\n"
 
 
+# REUSE-IgnoreStart: the table's own licence lines, not this script's.
 sys.stdout.write(
     "// SPDX-FileCopyrightText: 2026 The Mindwell developers\n"
     "// SPDX-License-Identifier: GPL-3.0-or-later\n"
     f"// Made by tools/make_width_table.py from Unicode {unicodedata.unidata_version}; do not edit.\n"
     + table("kZeroWidth", ranges(zero)) + table("kDoubleWidth", ranges(wide)))
+# REUSE-IgnoreEnd
