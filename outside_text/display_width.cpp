@@ -5,23 +5,23 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <utility>
 
 namespace mindwell {
 namespace {
 
-struct CodeRange {
-    char32_t first;
-    char32_t last;
-};
+// The first and the last code point of a range.
+using CodeRange = std::pair<char32_t, char32_t>;
 
 #include "display_width_table.inc"
 
 template <std::size_t N>
 bool Holds(const CodeRange (&ranges)[N], char32_t code) {
-    const auto* after = std::upper_bound(
+    // The first range that ends at or after the code point, which holds it if it starts by then.
+    const auto* range = std::lower_bound(
         std::begin(ranges), std::end(ranges), code,
-        [](char32_t wanted, const CodeRange& range) { return wanted < range.first; });
-    return after != std::begin(ranges) && code <= std::prev(after)->last;
+        [](const CodeRange& candidate, char32_t wanted) { return candidate.second < wanted; });
+    return range != std::end(ranges) && range->first <= code;
 }
 
 // One character of UTF-8 text: its code point and its length in bytes; a byte that starts no
