@@ -374,7 +374,7 @@ describe("on a phone", () => {
     await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
     const list = await page.evaluate(() => ({
       scrollWidth: document.scrollingElement.scrollWidth,
-      buttons: [...document.querySelectorAll(".list-buttons button:not([hidden])")].map((button) => button.getBoundingClientRect().height),
+      buttons: [...document.querySelectorAll(".list-buttons button:not([hidden]), .roll-again")].map((button) => button.getBoundingClientRect().height),
     }));
     assert.ok(list.scrollWidth <= 360, `the page is ${list.scrollWidth} px wide`);
     assert.ok(list.buttons.every((height) => height >= 44), list.buttons.join(" "));
