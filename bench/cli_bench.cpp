@@ -11,13 +11,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "child_process.h"
+#include "cpu_time.h"
 #include "generator.h"
 #include "report_seeds.h"
 #include "report_text.h"
@@ -56,12 +56,6 @@ std::vector<std::string> WriteWorldList(const std::string& path, int count) {
         file << lines.back() << '\n';
     }
     return lines;
-}
-
-double ProcessCpuNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
 }
 
 // What mindwell-cli's run loop does for a list with one run a world, without the program around

@@ -10,7 +10,6 @@
 //
 // quote_bomb_bench MINDWELL_CLI FOLDER BYTES [ROUNDS]
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "cpu_time.h"
 #include "list_bytes.h"
 #include "result_table.h"
 #include "world_list_parser.h"
@@ -34,12 +34,6 @@ void WriteList(const std::string& path, const std::string& header, const std::st
          written += line.size()) {
         file << line;
     }
-}
-
-double ProcessCpuNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
 }
 
 // The reader alone: the CPU time to take every entry of the list, read into memory first.

@@ -48,13 +48,11 @@ int RunWorlds(const Options& options, std::uint64_t firstSeed, const ListInput* 
     } else if (listInput != nullptr) {
         lists::StreamBytes bytes(listInput->lines);
         lists::WorldListParser parser(bytes);
-        bool anyWorld = false;
         while (out) {
             const std::optional<lists::ListEntry> entry = parser.Next();
             if (!entry) break;
             if (const auto* world = std::get_if<WorldInputs>(&entry->content)) {
                 writer.WriteRuns(*world);
-                anyWorld = true;
             } else {
                 WriteLineMessage(err, *listInput, entry->line,
                                  std::get<lists::BadLine>(entry->content).reason);
@@ -63,7 +61,7 @@ int RunWorlds(const Options& options, std::uint64_t firstSeed, const ListInput* 
         }
         // Empty, only a header, or only comments: said, rather than an output with no report
         // and no word. A list whose lines were all told as bad has said enough.
-        if (!anyWorld && status == 0 && out) {
+        if (writer.Worlds() == 0 && status == 0 && out) {
             WriteMessage(err, std::string(kProgramName) + ": no worlds in " + listInput->name);
             status = 1;
         }

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <utility>
 
+#include "outside_text.h"
+
 namespace mindwell {
 namespace {
 
@@ -24,28 +26,11 @@ bool Holds(const CodeRange (&ranges)[N], char32_t code) {
     return range != std::end(ranges) && range->first <= code;
 }
 
-// One character of UTF-8 text: its code point and its length in bytes; a byte that starts no
-// character is a character of its own.
-struct Character {
-    char32_t code;
-    std::size_t length;
-};
-
-Character CharacterAt(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<std::uint8_t>(text[at]);
-    const std::size_t length = lead < 0x80U    ? 1
-                               : lead >= 0xF0U ? 4
-                               : lead >= 0xE0U ? 3
-                               : lead >= 0xC0U ? 2
-                                               : 0;
-    if (length <= 1 || at + length > text.size()) return {lead, 1};
-    char32_t code = lead & (0x7FU >> length);
-    for (std::size_t next = 1; next < length; ++next) {
-        const auto byte = static_cast<std::uint8_t>(text[at + next]);
-        if ((byte & 0xC0U) != 0x80U) return {lead, 1};
-        code = (code << 6U) | (byte & 0x3FU);
-    }
-    return {code, length};
+// The character at byte `at`; a byte that starts no character is one of its own, one column wide.
+Utf8Character CharacterAt(std::string_view text, std::size_t at) {
+    const Utf8Character decoded = FirstUtf8Character(text.substr(at));
+    if (decoded.length != 0) return decoded;
+    return {static_cast<std::uint8_t>(text[at]), 1};
 }
 
 std::size_t Columns(char32_t code) {
@@ -58,8 +43,8 @@ std::size_t Columns(char32_t code) {
 std::size_t DisplayWidth(std::string_view text) {
     std::size_t width = 0;
     for (std::size_t at = 0; at < text.size();) {
-        const Character character = CharacterAt(text, at);
-        width += Columns(character.code);
+        const Utf8Character character = CharacterAt(text, at);
+        width += Columns(character.codePoint);
         at += character.length;
     }
     return width;
@@ -68,8 +53,8 @@ std::size_t DisplayWidth(std::string_view text) {
 std::size_t ByteOfColumn(std::string_view text, std::size_t column) {
     std::size_t width = 0;
     for (std::size_t at = 0; at < text.size();) {
-        const Character character = CharacterAt(text, at);
-        const std::size_t columns = Columns(character.code);
+        const Utf8Character character = CharacterAt(text, at);
+        const std::size_t columns = Columns(character.codePoint);
         if (width >= column && columns != 0) return at;
         width += columns;
         at += character.length;
@@ -81,8 +66,8 @@ std::string_view WithinColumns(std::string_view text, std::size_t columns) {
     std::size_t width = 0;
     std::size_t at = 0;
     while (at < text.size()) {
-        const Character character = CharacterAt(text, at);
-        width += Columns(character.code);
+        const Utf8Character character = CharacterAt(text, at);
+        width += Columns(character.codePoint);
         if (width > columns) break;
         at += character.length;
     }

@@ -11,6 +11,17 @@
 
 namespace mindwell {
 
+QString WriteAt(int file, const char* from, qint64 size, qint64 offset) {
+    for (qint64 done = 0; done < size;) {
+        const ssize_t written =
+            pwrite(file, from + done, static_cast<std::size_t>(size - done), offset + done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return qt_error_string(errno);
+        done += written;
+    }
+    return {};
+}
+
 QString PutOnDisk(int file) {
     if (fsync(file) != 0) return qt_error_string(errno);
     // Every close of a file asks its file system, so closing a duplicate handle asks now, while

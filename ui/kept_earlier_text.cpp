@@ -53,14 +53,9 @@ QByteArray Name(const QString& path) {
 
 // Writes all of `bytes` at the end of the open file; gives the reason it failed, or "".
 QString Append(int file, const QByteArray& bytes) {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t written =
-            write(file, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return qt_error_string(errno);
-        done += written;
-    }
-    return {};
+    const off_t end = lseek(file, 0, SEEK_END);
+    if (end < 0) return qt_error_string(errno);
+    return WriteAt(file, bytes.constData(), bytes.size(), end);
 }
 
 // A new record of the save into `fileName`, locked, whole and on disk; -1 on failure, and

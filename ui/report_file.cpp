@@ -95,18 +95,6 @@ qint64 ReadAt(int file, char* into, qint64 size, qint64 offset) {
     }
 }
 
-// Writes all of `size` bytes at `offset`; gives the reason it failed, or "".
-QString WriteAt(int file, const char* from, qint64 size, qint64 offset) {
-    for (qint64 done = 0; done < size;) {
-        const ssize_t written =
-            pwrite(file, from + done, static_cast<std::size_t>(size - done), offset + done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return qt_error_string(errno);
-        done += written;
-    }
-    return {};
-}
-
 // Where a step of a save ended: the reason it failed, "" when it went through, or stopped
 // because the user cancelled.
 struct StepResult {
