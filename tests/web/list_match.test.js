@@ -14,6 +14,7 @@ import { after, before, test } from "node:test";
 
 import { openServedPage } from "./support/browser.js";
 import { CLI, builtName } from "./support/page_state.js";
+import { KIND_TITLES, reportedValues } from "./support/report_values.js";
 
 const SAMPLES = resolve(dirname(fileURLToPath(import.meta.url)), "../lists/samples");
 const FILES = readdirSync(SAMPLES).sort();
@@ -51,15 +52,6 @@ function rolledList(name, ...args) {
   }, [builtName("core.js"), builtName("list.js"), name, args]);
 }
 
-// Each institution's values as its section of the report gives them, "Amenities Rating (AM): 3,
-// Spartan Atmosphere." read as {code: "AM", value: "3", text: "Spartan Atmosphere."}.
-function reportedValues(report) {
-  return report.split(/\r\n\r\n(?=[A-Z ]+ INSTITUTION\r\n|SECRET SOCIETY\r\n)/).slice(1).map((section) =>
-    [...section.matchAll(/\((\w\w)\): ([^,\r]+)(?:, ([^\r]*))?(?=\r|$)/gm)].map(([, code, value, text]) => ({ code, value, text: text ?? "" })));
-}
-
-const TITLES = { Commercial: "Commercial", Educational: "Educational", Government: "Government", SecretSociety: "Secret Society" };
-
 // What a run's JSON line says of what the page shows.
 function shownOfJson(line) {
   const run = JSON.parse(line);
@@ -67,7 +59,7 @@ function shownOfJson(line) {
   return {
     name: run.world, hex: run.hex, population: run.population, law: run.law, seed: run.seed, run: run.run,
     report: run.report, uapDigit: run.uap_digit, worldView: run.world_view,
-    institutions: run.institutions.map(({ kind, uid }, at) => ({ kind, title: TITLES[kind], uid, values: values[at] })),
+    institutions: run.institutions.map(({ kind, uid }, at) => ({ kind, title: KIND_TITLES[kind], uid, values: values[at] })),
   };
 }
 

@@ -15,6 +15,7 @@ import { launchBrowser, watchedPage } from "./support/browser.js";
 import { listFragment, sectorList } from "./support/lists.js";
 import { servePage } from "./support/server.js";
 import { CLI, PAGE_DIR } from "./support/page_state.js";
+import { KIND_TITLES, reportedValues } from "./support/report_values.js";
 
 let server;
 let browser;
@@ -101,11 +102,10 @@ function shownHeadings(page) {
 // JSON line mindwell-cli writes for it.
 function cardText(heading, line) {
   const run = JSON.parse(line);
-  const sections = run.report.split(/\r\n\r\n(?=[A-Z ]+ INSTITUTION\r\n|SECRET SOCIETY\r\n)/).slice(1);
+  const values = reportedValues(run.report);
   const institutions = run.institutions.map(({ kind, uid }, at) => {
-    const values = [...sections[at].matchAll(/\((\w\w)\): ([^,\r]+)(?:, ([^\r]*))?(?=\r|$)/gm)]
-      .map(([, code, value, text]) => (text === undefined ? `${code} ${value}` : `${code} ${value}, ${text}`));
-    return `${kind === "SecretSociety" ? "Secret Society" : kind} ${uid} ${values.join(" · ")}`;
+    const shown = values[at].map(({ code, value, text }) => (text === "" ? `${code} ${value}` : `${code} ${value}, ${text}`));
+    return `${KIND_TITLES[kind]} ${uid} ${shown.join(" · ")}`;
   });
   return squeezed(`${heading}UAP ${run.uap_digit}: ${run.world_view}${institutions.join("") || "No institutes."}`);
 }
