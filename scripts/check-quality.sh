@@ -19,7 +19,7 @@ echo "reuse lint"
 reuse lint --quiet || reuse lint
 
 echo "cppcheck"
-cppcheck --project="$build/compile_commands.json" -i "$build" --library=googletest --library=qt \
+cppcheck -j "$(nproc)" --project="$build/compile_commands.json" -i "$build" --library=googletest --library=qt \
     --library=scripts/cppcheck-moc.cfg \
     --enable=warning,performance,portability,style --inline-suppr --suppress=missingIncludeSystem \
     --error-exitcode=1 --quiet

@@ -1,32 +1,55 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Mindwell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Mindwell and runs its whole test suite: once as released, with the package test and the
-# quality gates, then once more under AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer. Installs what it needs first.
+# Builds Mindwell and runs its whole test suite: once as released, with the package test, the
+# quality gates and the page's tests, then once more under AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer. Installs what it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 
 ensure_packages_for test
 
-build_and_test() {
+configure() {
     local dir=$1
     shift
     cmake -S . -B "$dir" -G Ninja -DMINDWELL_WERROR=ON "$@"
-    cmake --build "$dir"
-    ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
+}
+
+run_tests() {
+    ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"
+}
+
+# Each step's time, so that a slow one shows in the log.
+timed() {
+    local start=$SECONDS
+    "$@"
+    echo "test.sh: $* took $((SECONDS - start)) s"
 }
 
 # -O2 without debug information, which nothing here reads: a fifth less time to compile.
-build_and_test build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
-scripts/test-package.sh build
-scripts/check-quality.sh build
-# The page in headless Chromium, its reports checked against the mindwell-cli just built.
-scripts/test-web.sh build/cli/mindwell-cli
+configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
+timed cmake --build build
+
 # Line tables only, enough for the sanitizers' reports, and no optimisation: it builds in a third
 # less time than at -O1 and runs a few seconds longer, and AddressSanitizer sees every access as
 # written (the undefined-behaviour check of object sizes, which needs the optimiser, is the one
 # it leaves to AddressSanitizer).
-build_and_test build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -g1" \
+configure build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -g1" \
     -DMINDWELL_SANITIZE=ON -DMINDWELL_BENCH=OFF
+# The sanitizers' build takes only the time the steps below leave idle (waiting on the browser, a
+# print queue or one-core tools), at the lowest priority, so that it slows none of them.
+nice -n 19 cmake --build build-sanitize >build-sanitize/build.log 2>&1 &
+sanitize_build=$!
+trap 'kill "$sanitize_build" 2>/dev/null || true' EXIT
+
+timed run_tests build
+timed scripts/test-package.sh build
+timed scripts/check-quality.sh build
+# The page in headless Chromium, its reports checked against the mindwell-cli just built.
+timed scripts/test-web.sh build/cli/mindwell-cli
+
+start=$SECONDS
+wait "$sanitize_build" || { tail -n 100 build-sanitize/build.log; exit 1; }
+echo "test.sh: the sanitizers' build finished $((SECONDS - start)) s after the page's tests"
+timed run_tests build-sanitize

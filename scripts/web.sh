@@ -14,6 +14,9 @@ ensure_packages_for web
 # Debian's em++ runs its JavaScript optimizer with whichever node is first on the PATH; this
 # finds Debian's acorn for it when that node is not Debian's.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+# em++ is a Python program started once a file: Debian's own python3, not a version manager's
+# shim in front of it, which costs half a second of CPU at each start.
+[ -x /usr/bin/python3 ] && export EMSDK_PYTHON=/usr/bin/python3
 build=build-web
 emcmake cmake -S web -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build"

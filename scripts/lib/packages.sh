@@ -5,9 +5,9 @@
 # installs those missing. A script names its purposes: `ensure_packages_for test`.
 
 # Configuring and building the whole tree: every library, the packaging tools, clang for the
-# fuzzer, and the window's fonts.
-packages_build=(g++ cmake ninja-build libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-    clang libclang-rt-14-dev qt6-base-dev fonts-liberation librsvg2-bin help2man)
+# fuzzer, lld to link, and the window's fonts.
+packages_build=(g++ cmake ninja-build lld libgtest-dev libbenchmark-dev libcli11-dev
+    nlohmann-json3-dev clang libclang-rt-14-dev qt6-base-dev fonts-liberation librsvg2-bin help2man)
 # scripts/run.sh: the build, then the window, which prints through lp.
 packages_run=("${packages_build[@]}" cups-client)
 # scripts/test-package.sh: CPack's dependency list (dpkg-shlibdeps, file) and the validators.
