@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "outside_text.h"
+#include "world_line.h"
 
 namespace mindwell {
 namespace {

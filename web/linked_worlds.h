@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "world_line.h"
+#include "world_inputs.h"
 
 namespace mindwell {
 
