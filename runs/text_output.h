@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "runs_writer.h"
+#include "format_writer.h"
 #include "world_runner.h"
 
 namespace mindwell::runs {
