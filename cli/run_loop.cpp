@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "formats.h"
 #include "formatted_runs.h"
@@ -71,18 +70,17 @@ private:
 
 int RunWorlds(const Options& options, std::uint64_t firstSeed, const ListInput* listInput,
               std::ostream& out, std::ostream& err) {
-    runs::RollPlan plan{firstSeed, options.count, runs::AgainPlan(firstSeed, options.again)};
-    const std::uint64_t lastAgain = plan.again.LastPlace();
+    const runs::RollPlan plan{firstSeed, options.count, runs::AgainPlan(firstSeed, options.again)};
     WrittenRuns written(
         options, firstSeed, out, err,
         listInput != nullptr ? std::string_view(listInput->name) : std::string_view());
     int status = 0;
     if (const auto* inputs = std::get_if<WorldInputs>(&options.worlds)) {
-        runs::ListRoller(std::move(plan), written).Take(*inputs);
+        runs::ListRoller(plan, written).Take(*inputs);
     } else if (listInput != nullptr) {
         lists::StreamBytes bytes(listInput->lines);
         lists::WorldListParser parser(bytes);
-        const std::uint64_t worlds = runs::RollList(parser, std::move(plan), written);
+        const std::uint64_t worlds = runs::RollList(parser, plan, written);
         if (written.BadLines()) status = 1;
         // Empty, only a header, or only comments: said, rather than an output with no report
         // and no word. A list whose lines were all told as bad has said enough.
@@ -90,10 +88,10 @@ int RunWorlds(const Options& options, std::uint64_t firstSeed, const ListInput* 
             WriteMessage(err, std::string(kProgramName) + ": no worlds in " + listInput->name);
             status = 1;
         }
-        if (worlds < lastAgain && out) {
+        if (worlds < plan.again.LastPlace() && out) {
             WriteMessage(err, std::string(kProgramName) + ": --again names world " +
-                                  std::to_string(lastAgain) + ", but " + listInput->name +
-                                  " holds " + std::to_string(worlds));
+                                  std::to_string(plan.again.LastPlace()) + ", but " +
+                                  listInput->name + " holds " + std::to_string(worlds));
             status = 1;
         }
     }

@@ -24,8 +24,8 @@ bool ListRoller::Take(const WorldInputs& world) {
     return !stopped_;
 }
 
-std::uint64_t RollList(lists::WorldListParser& list, RollPlan plan, RollSink& sink) {
-    ListRoller roller(std::move(plan), sink);
+std::uint64_t RollList(lists::WorldListParser& list, const RollPlan& plan, RollSink& sink) {
+    ListRoller roller(plan, sink);
     while (const std::optional<lists::ListEntry> entry = list.Next()) {
         if (!roller.Take(*entry)) break;
     }

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 
 #include "again_plan.h"
 #include "report_seeds.h"
@@ -42,8 +41,8 @@ struct RollPlan {
 // Rolls each world as it is given, at the list's next place.
 class ListRoller {
 public:
-    ListRoller(RollPlan plan, RollSink& sink)
-        : plan_(std::move(plan)), seeds_(plan_.firstSeed), sink_(sink) {}
+    ListRoller(const RollPlan& plan, RollSink& sink)
+        : plan_(plan), seeds_(plan_.firstSeed), sink_(sink) {}
 
     // The entry's world rolled, or its line handed on; false once the sink has stopped the roll,
     // after which nothing more is rolled.
@@ -64,6 +63,6 @@ private:
 
 // Every entry of the list, read to its end unless the sink stops the roll; gives how many worlds
 // were rolled.
-std::uint64_t RollList(lists::WorldListParser& list, RollPlan plan, RollSink& sink);
+std::uint64_t RollList(lists::WorldListParser& list, const RollPlan& plan, RollSink& sink);
 
 }  // namespace mindwell::runs

@@ -43,10 +43,10 @@ constexpr std::string_view kList =
     "Veyrin B867889-C\nlost world\nOrsol C5749A0-D\nTamsin E200000-0\n";
 const std::string kNoUwp = "2: no UWP on the line; a UWP is a word such as B867889-C";
 
-std::uint64_t Rolled(RollPlan plan, RollSink& sink) {
+std::uint64_t Rolled(const RollPlan& plan, RollSink& sink) {
     lists::TextBytes bytes(kList);
     lists::WorldListParser parser(bytes);
-    return RollList(parser, std::move(plan), sink);
+    return RollList(parser, plan, sink);
 }
 
 TEST(ListRollTest, HandsOnEveryRunAndBadLineInTheListsOrderEachFromTheNextSeed) {
