@@ -234,6 +234,14 @@ val RunObject(const WorldInputs& world, const runs::RunLabel& label,
     return object;
 }
 
+// Text as the bytes it is, copied out of the core's memory: what is saved needs no decoding into
+// JavaScript's strings and no encoding back.
+val Bytes(const std::string& text) {
+    return val::global("Uint8Array")
+        .new_(emscripten::typed_memory_view(text.size(),
+                                            reinterpret_cast<const unsigned char*>(text.data())));
+}
+
 // A list's roll as the page receives it, gathered from the one loop over a list: each run's
 // object, and the bytes of Save all and Save table written as the command line writes them.
 class PageRoll final : public runs::RollSink {
@@ -257,8 +265,8 @@ public:
     val Result(std::size_t badLineCount) const {
         val result = val::object();
         result.set("runs", runs_);
-        result.set("savedText", text_.Text());
-        result.set("savedTable", table_.Text());
+        result.set("savedText", Bytes(text_.Text()));
+        result.set("savedTable", Bytes(table_.Text()));
         result.set("credits", std::string(ReportCredits()));
         result.set("badLines", badLines_);
         result.set("badLineCount", static_cast<double>(badLineCount));
@@ -284,8 +292,10 @@ private:
 //     report before its credits, CR LF line ends), uap (its value), uapDigit, worldView,
 //     attitudeBand (0 for UAP 0 to 3, 1 for 4 to 6, 2 for 7 and above), institutions: [{kind,
 //     title, uid, values: [{code, value, text}]}] for the kinds present};
-//   savedText: what Save all saves, the bytes of `mindwell-cli --worlds FILE --seed S`;
-//   savedTable: what Save table saves, those of `mindwell-cli --worlds FILE --seed S --format csv`;
+//   savedText: what Save all saves, the bytes of `mindwell-cli --worlds FILE --seed S`, as a
+//     Uint8Array;
+//   savedTable: what Save table saves, those of `mindwell-cli --worlds FILE --seed S --format
+//     csv`, as a Uint8Array;
 //   credits: the credits every report closes with, shown once for the list;
 //   badLines: [{line, reason, text}] for the first shownBadLines lines that are no world, the
 //     reason and the line's text (empty where the reader kept none) shown safely;

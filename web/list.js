@@ -89,8 +89,8 @@ function savedName(extension, infix = "") {
   return `${stem}${infix}-seed-${shown.seed}.${extension}`;
 }
 
-function save(text, extension) {
-  saveBytes(new TextEncoder().encode(text), savedName(extension));
+function save(bytes, extension) {
+  saveBytes(bytes, savedName(extension));
 }
 
 function saveBytes(bytes, name) {

@@ -42,10 +42,17 @@ function core(name, ...args) {
   }, [builtName("core.js"), name, args]);
 }
 
-// A list's roll as the page saves it: Save all's and Save table's text, and the core's result.
-async function rolledList(name, ...args) {
-  const result = await core(name, ...args);
-  return result === null ? null : { result, text: result.savedText, table: result.savedTable };
+// A list's roll as the page saves it: Save all's and Save table's text, and the rest of the core's
+// result.
+function rolledList(name, ...args) {
+  return page.evaluate(async ([module, name, args]) => {
+    const { loadCore } = await import(`./${module}`);
+    const result = (await loadCore())[name](...args);
+    if (result === null) return null;
+    const { savedText, savedTable, ...rest } = result;
+    const decoder = new TextDecoder("utf-8", { fatal: true });
+    return { result: rest, text: decoder.decode(savedText), table: decoder.decode(savedTable) };
+  }, [builtName("core.js"), name, args]);
 }
 
 // The attitude band of a UAP: 0 to 3, 4 to 6, 7 and above.
