@@ -13,6 +13,7 @@
 #include "list_line_reader.h"
 #include "report_seeds.h"
 #include "version.h"
+#include "world_line.h"
 
 namespace mindwell::cli {
 namespace {

@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "runs_writer.h"
-#include "world_line.h"
+#include "formats.h"
+#include "world_inputs.h"
 
 namespace mindwell::cli {
 

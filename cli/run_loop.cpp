@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_loop.h"
 
-#include <optional>
+#include <string>
 #include <string_view>
 
+#include "formats.h"
+#include "formatted_runs.h"
+#include "list_roll.h"
 #include "messages.h"
-#include "runs_writer.h"
 #include "stream_bytes.h"
 #include "world_list_parser.h"
 
@@ -26,49 +28,70 @@ private:
 };
 
 // "NAME:LINE: reason", or "NAME: reason" for the list as a whole (line 0).
-void WriteLineMessage(std::ostream& err, const ListInput& list, std::uint64_t number,
+void WriteLineMessage(std::ostream& err, std::string_view listName, std::uint64_t number,
                       std::string_view reason) {
-    std::string message = list.name;
+    std::string message(listName);
     if (number != 0) message.append(":").append(std::to_string(number));
     message.append(": ").append(reason);
     cli::WriteMessage(err, message);
 }
 
+// Each run written in the chosen format as it comes, each bad line told on standard error.
+class WrittenRuns final : public runs::RollSink {
+public:
+    WrittenRuns(const Options& options, std::uint64_t firstSeed, std::ostream& out,
+                std::ostream& err, std::string_view listName)
+        : output_(out),
+          runs_(runs::WriterFor(options.format, ShowsHeaderLines(options)), firstSeed, output_),
+          err_(err),
+          listName_(listName) {}
+
+    bool Run(const WorldInputs& inputs, const runs::RunLabel& label,
+             const runs::GeneratedRun& run) override {
+        return runs_.Write(inputs, label, run);
+    }
+    bool Bad(std::uint64_t line, const lists::BadLine& bad) override {
+        WriteLineMessage(err_, listName_, line, bad.reason);
+        badLines_ = true;
+        return true;
+    }
+
+    bool BadLines() const { return badLines_; }
+
+private:
+    StreamOutput output_;
+    runs::FormattedRuns runs_;
+    std::ostream& err_;
+    std::string_view listName_;
+    bool badLines_ = false;
+};
+
 }  // namespace
 
 int RunWorlds(const Options& options, std::uint64_t firstSeed, const ListInput* listInput,
               std::ostream& out, std::ostream& err) {
-    StreamOutput output(out);
-    const runs::AgainPlan again(firstSeed, options.again);
-    runs::RunsWriter writer(options.format, options.count, ShowsHeaderLines(options), firstSeed,
-                            output, again);
+    const runs::RollPlan plan{firstSeed, options.count, runs::AgainPlan(firstSeed, options.again)};
+    WrittenRuns written(
+        options, firstSeed, out, err,
+        listInput != nullptr ? std::string_view(listInput->name) : std::string_view());
     int status = 0;
     if (const auto* inputs = std::get_if<WorldInputs>(&options.worlds)) {
-        writer.WriteRuns(*inputs);
+        runs::ListRoller(plan, written).Take(*inputs);
     } else if (listInput != nullptr) {
         lists::StreamBytes bytes(listInput->lines);
         lists::WorldListParser parser(bytes);
-        while (out) {
-            const std::optional<lists::ListEntry> entry = parser.Next();
-            if (!entry) break;
-            if (const auto* world = std::get_if<WorldInputs>(&entry->content)) {
-                writer.WriteRuns(*world);
-            } else {
-                WriteLineMessage(err, *listInput, entry->line,
-                                 std::get<lists::BadLine>(entry->content).reason);
-                status = 1;
-            }
-        }
+        const std::uint64_t worlds = runs::RollList(parser, plan, written);
+        if (written.BadLines()) status = 1;
         // Empty, only a header, or only comments: said, rather than an output with no report
         // and no word. A list whose lines were all told as bad has said enough.
-        if (writer.Worlds() == 0 && status == 0 && out) {
+        if (worlds == 0 && status == 0 && out) {
             WriteMessage(err, std::string(kProgramName) + ": no worlds in " + listInput->name);
             status = 1;
         }
-        if (writer.Worlds() < again.LastPlace() && out) {
+        if (worlds < plan.again.LastPlace() && out) {
             WriteMessage(err, std::string(kProgramName) + ": --again names world " +
-                                  std::to_string(again.LastPlace()) + ", but " + listInput->name +
-                                  " holds " + std::to_string(writer.Worlds()));
+                                  std::to_string(plan.again.LastPlace()) + ", but " +
+                                  listInput->name + " holds " + std::to_string(worlds));
             status = 1;
         }
     }

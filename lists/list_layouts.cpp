@@ -6,6 +6,7 @@
 
 #include "display_width.h"
 #include "formula_guard.h"
+#include "text_rules.h"
 #include "world_line.h"
 
 namespace mindwell::lists {

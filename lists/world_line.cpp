@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "digit_codes.h"
+#include "text_rules.h"
 
 namespace mindwell::lists {
 namespace {
@@ -88,20 +89,6 @@ bool LooksLikeUwp(std::string_view word) {
 
 }  // namespace
 
-bool IsBlank(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-bool StartsCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
-}
-
-std::optional<std::string> GivenText(std::string_view text) {
-    const std::string_view trimmed = Trimmed(text);
-    if (trimmed.empty()) return std::nullopt;
-    return std::string(trimmed);
-}
-
 std::string ShownLine(std::string_view line) {
     std::size_t characters = 0;
     for (std::size_t at = 0; at < line.size(); ++at) {
@@ -110,18 +97,6 @@ std::string ShownLine(std::string_view line) {
             return std::string(line.substr(0, at)) + "\xE2\x80\xA6";
     }
     return std::string(line);
-}
-
-std::string_view WithoutByteOrderMark(std::string_view line) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
-    return line;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 std::optional<std::string> ParsePopulation(std::string_view text) {
@@ -157,11 +132,6 @@ std::variant<WorldInputs, std::string> ParseUwp(std::string_view word) {
     world.population = upper.substr(4, 1);
     world.law = ParseLaw(upper.substr(6, 1)).value_or("");
     return world;
-}
-
-bool IsBlankOrComment(std::string_view line) {
-    const std::string_view trimmed = Trimmed(line);
-    return trimmed.empty() || trimmed.front() == '#';
 }
 
 std::optional<FoundUwp> FindUwp(std::string_view line) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "separated_fields.h"
+#include "text_rules.h"
 
 namespace mindwell::lists {
 namespace {

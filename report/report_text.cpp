@@ -17,6 +17,9 @@ constexpr std::array<std::string_view, 4> kInstitutionHeadings{
     "COMMERCIAL INSTITUTION\r\n\r\n", "EDUCATIONAL INSTITUTION\r\n\r\n",
     "GOVERNMENT INSTITUTION\r\n\r\n", "SECRET SOCIETY\r\n\r\n"};
 
+// What stands between a report's body and its credits: its last line's end and a blank line.
+constexpr std::string_view kBeforeCredits = "\r\n\r\n";
+
 constexpr std::string_view kCredits =
     "Created using 'Mindwell (V1)'\r\n\r\n"
     "Written by the Mindwell developers, 2026\r\n\r\n"
@@ -107,6 +110,14 @@ std::string ComposeReportText(const WorldProfile& world) {
 
     out += kCredits;
     return out;
+}
+
+std::string_view ReportCredits() {
+    return kCredits;
+}
+
+std::string_view ReportBody(std::string_view report) {
+    return report.substr(0, report.size() - kBeforeCredits.size() - kCredits.size());
 }
 
 std::string UidText(const InstituteRecord& record) {

@@ -4,16 +4,13 @@
 
 #include <string>
 
+#include "columns.h"
 #include "formula_guard.h"
 #include "outside_text.h"
 #include "report_text.h"
 
 namespace mindwell::runs {
 namespace {
-
-constexpr std::string_view kHeader =
-    "Hex,Name,UWP,Population,Law,Seed,Run,UAP,World View,Commercial,Educational,Government,"
-    "Secret Society\r\n";
 
 bool NeedsQuotes(std::string_view text) {
     return text.find_first_of(",\"\r\n") != std::string_view::npos ||
@@ -27,7 +24,14 @@ bool NeedsQuotes(std::string_view text) {
 }  // namespace
 
 bool CsvWriter::Start(std::uint64_t /*firstSeed*/, RunsOutput& out) {
-    return out.Write(kHeader);
+    row_.clear();
+    for (const std::string_view title :
+         {columns::kHex, columns::kName, columns::kUwp, columns::kPopulation, columns::kLaw,
+          columns::kSeed, columns::kRun, columns::kUap, columns::kWorldView}) {
+        Field(title);
+    }
+    for (const InstitutionKind kind : kAllKinds) Field(KindTitle(kind));
+    return EndRow(out);
 }
 
 bool CsvWriter::Write(const WorldInputs& inputs, const RunLabel& label, const GeneratedRun& run,
@@ -49,6 +53,10 @@ bool CsvWriter::Write(const WorldInputs& inputs, const RunLabel& label, const Ge
     for (const InstitutionKind kind : kAllKinds) {
         Field(profile.Present[kind] == 1 ? UidText(profile.Record[kind]) : std::string());
     }
+    return EndRow(out);
+}
+
+bool CsvWriter::EndRow(RunsOutput& out) {
     row_.back() = '\r';
     row_ += '\n';
     return out.Write(row_);

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "runs_writer.h"
+#include "format_writer.h"
 
 namespace mindwell::runs {
 
@@ -25,6 +25,8 @@ public:
 
 private:
     void Field(std::string_view text);
+    // The row's last comma made its line end, and the row written.
+    bool EndRow(RunsOutput& out);
 
     std::string row_;  // kept from run to run, so that its buffer is reused
 };

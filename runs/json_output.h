@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "format_writer.h"
 #include "json_line.h"
-#include "runs_writer.h"
 #include "world_runner.h"
 
 namespace mindwell::runs {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "columns.h"
 #include "display_width.h"
 #include "outside_text.h"
 #include "report_text.h"
@@ -20,17 +21,17 @@ struct Column {
 
 // The widest value of each: a hex, a name as most lists have them, a UWP, "A+", the longest world
 // view and a UID's ten values with their slashes.
-constexpr std::array<Column, 11> kColumns{{{"Hex", 4},
-                                           {"Name", 20},
-                                           {"UWP", 9},
-                                           {"Pop", 3},
-                                           {"Law", 3},
-                                           {"UAP", 3},
-                                           {"World View", 27},
-                                           {"Commercial", 19},
-                                           {"Educational", 19},
-                                           {"Government", 19},
-                                           {"Secret Society", 19}}};
+constexpr std::array<Column, 11> kColumns{{{columns::kHex, 4},
+                                           {columns::kName, 20},
+                                           {columns::kUwp, 9},
+                                           {columns::kPopulationShort, 3},
+                                           {columns::kLaw, 3},
+                                           {columns::kUap, 3},
+                                           {columns::kWorldView, 27},
+                                           {KindTitle(InstitutionKind::Commercial), 19},
+                                           {KindTitle(InstitutionKind::Educational), 19},
+                                           {KindTitle(InstitutionKind::Government), 19},
+                                           {KindTitle(InstitutionKind::SecretSociety), 19}}};
 
 // The line's cells, each in its column and two blanks apart, without trailing blanks. Widths are
 // a terminal's columns, so that wide and combining characters keep the columns; a cell wider

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "runs_writer.h"
+#include "format_writer.h"
 
 namespace mindwell::runs {
 

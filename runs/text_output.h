@@ -6,14 +6,19 @@
 
 #include <string>
 
-#include "runs_writer.h"
+#include "format_writer.h"
 #include "world_runner.h"
 
 namespace mindwell::runs {
 
-// "# Veyrin, UWP B867889-C (population 8, law 9), run 1 of 3, seed 42", without its line end;
-// with a hex, "# Kestrel Landing (0101), UWP C430698-9 ...", or "# hex 0101, UWP ..." where the
-// world has no name.
+// What a report is: "Veyrin, UWP B867889-C (population 8, law 9), run 1 of 3, seed 42"; with a
+// hex, "Kestrel Landing (0101), UWP C430698-9 ...", or "hex 0101, UWP ..." where the world has no
+// name; "population 8, law 9, run 1 of 1, seed 42" for a world known by its two inputs alone.
+// The world's name and hex are shown safely.
+std::string ReportHeading(const WorldInputs& inputs, const RunLabel& label);
+
+// The heading as the text format writes it before a report: "# " and the heading, without its
+// line end.
 std::string HeaderLine(const WorldInputs& inputs, const RunLabel& label);
 
 class TextWriter final : public FormatWriter {

@@ -10,7 +10,7 @@
 
 #include "generator.h"
 #include "seeded_random_source.h"
-#include "world_line.h"
+#include "world_inputs.h"
 
 namespace mindwell::runs {
 

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's door to the core: what mindwell-cli reads (a seed, a population digit, a law level,
 // a UWP, a whole list) and what it writes (the report, its JSON Lines object, a list's roll as
-// one result), as plain JavaScript values. Everything is done by lists/, generation/ and
-// report/ as the command line does it; nothing is parsed or written a second way here.
+// one result), as plain JavaScript values, so that the page only lays out what it is given.
+// Everything is done by lists/, runs/, generation/ and report/ as the command line does it (a
+// list is rolled by runs/' one loop over a list); nothing is parsed or written a second way here.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,15 +17,18 @@
 #include <vector>
 
 #include "again_plan.h"
+#include "columns.h"
 #include "csv_output.h"
+#include "formatted_runs.h"
 #include "json_output.h"
 #include "linked_worlds.h"
 #include "list_bytes.h"
 #include "list_line_reader.h"
+#include "list_roll.h"
 #include "outside_text.h"
+#include "presence_rules.h"
 #include "report_seeds.h"
 #include "report_text.h"
-#include "runs_writer.h"
 #include "text_output.h"
 #include "uid_fields.h"
 #include "world_line.h"
@@ -47,8 +52,23 @@ val ValidOrNull(const std::optional<std::string>& text) {
     return text ? val(ValidUtf8(*text)) : val::null();
 }
 
-// One run as `mindwell-cli --population P --law L --seed S` makes it: {seed, report, json}, or
-// null when the seed or an input is not one the command line takes.
+// One run as `mindwell-cli --population P --law L --seed S` (or `--uwp U --seed S`) makes it:
+// {seed, heading, report, json}, heading saying what the report is, json its JSON Lines object.
+val RolledReport(const WorldInputs& inputs, std::uint64_t seed) {
+    runs::WorldRunner runner;
+    const runs::GeneratedRun& run = runner.Run(inputs, seed);
+    const runs::RunLabel label{seed, 1, 1};
+    runs::JsonLinesWriter json;
+    val result = val::object();
+    result.set("seed", std::to_string(seed));
+    result.set("heading", runs::ReportHeading(inputs, label));
+    result.set("report", run.report);
+    result.set("json", json.Line(inputs, label, run));
+    return result;
+}
+
+// The report of a population digit and a law level; null when the seed or an input is not one
+// the command line takes.
 val Roll(const std::string& population, const std::string& law, const std::string& seedText) {
     const std::optional<std::uint64_t> seed = runs::ParseWholeNumber(seedText);
     const std::optional<std::string> populationDigit = lists::ParsePopulation(population);
@@ -57,14 +77,16 @@ val Roll(const std::string& population, const std::string& law, const std::strin
     WorldInputs inputs;
     inputs.population = *populationDigit;
     inputs.law = *lawLevel;
-    runs::WorldRunner runner;
-    const runs::GeneratedRun& run = runner.Run(inputs, *seed);
-    runs::JsonLinesWriter json;
-    val result = val::object();
-    result.set("seed", std::to_string(*seed));
-    result.set("report", run.report);
-    result.set("json", json.Line(inputs, runs::RunLabel{*seed, 1, 1}, run));
-    return result;
+    return RolledReport(inputs, *seed);
+}
+
+// The report of a whole UWP; null when the seed or the UWP is not one the command line takes.
+val RollUwp(const std::string& uwp, const std::string& seedText) {
+    const std::optional<std::uint64_t> seed = runs::ParseWholeNumber(seedText);
+    const auto parsed = lists::ParseUwp(uwp);
+    const auto* inputs = std::get_if<WorldInputs>(&parsed);
+    if (!seed || inputs == nullptr) return val::null();
+    return RolledReport(*inputs, *seed);
 }
 
 bool IsSeed(const std::string& text) {
@@ -102,15 +124,16 @@ constexpr std::size_t kMaxListBytes = 4 * 1024 * 1024;
 // within the byte limit, and the command line reports every one.
 constexpr std::size_t kShownBadLines = 100;
 
-// A list's worlds in order and its first bad lines with the count of all, read once; at most one
-// world over the limit is kept, so that a list over it is known without reading on.
-struct ReadWorlds {
-    std::vector<WorldInputs> worlds;
-    val badLines = val::array();
+// A list's worlds and its first bad lines in the list's order, with the count of all its bad
+// lines, read once; at most one world over the limit is kept, so that a list over it is known
+// without reading on.
+struct ReadList {
+    std::vector<lists::ListEntry> entries;
+    std::size_t worlds = 0;
     std::size_t badLineCount = 0;
 };
 
-val BadLineObject(std::size_t line, const lists::BadLine& bad) {
+val BadLineObject(std::uint64_t line, const lists::BadLine& bad) {
     val badLine = val::object();
     badLine.set("line", static_cast<double>(line));
     badLine.set("reason", mindwell::ShownSafely(bad.reason));
@@ -118,22 +141,19 @@ val BadLineObject(std::size_t line, const lists::BadLine& bad) {
     return badLine;
 }
 
-ReadWorlds Read(const std::string& listText) {
+ReadList Read(const std::string& listText) {
     lists::TextBytes list(listText);
     lists::WorldListParser parser(list);
-    ReadWorlds read;
-    while (read.worlds.size() <= kMaxWorlds) {
+    ReadList read;
+    while (read.worlds <= kMaxWorlds) {
         auto entry = parser.Next();
         if (!entry) break;
-        if (auto* world = std::get_if<WorldInputs>(&entry->content)) {
-            read.worlds.push_back(std::move(*world));
+        if (std::holds_alternative<WorldInputs>(entry->content)) {
+            read.worlds += 1;
+        } else if (++read.badLineCount > kShownBadLines) {
             continue;
         }
-        read.badLineCount += 1;
-        if (read.badLineCount <= kShownBadLines) {
-            read.badLines.call<void>(
-                "push", BadLineObject(entry->line, std::get<lists::BadLine>(entry->content)));
-        }
+        read.entries.push_back(std::move(*entry));
     }
     return read;
 }
@@ -180,22 +200,22 @@ val Institutions(const WorldProfile& profile) {
     return institutions;
 }
 
-// The text a format writer gives for one piece of its output.
+// The text the format writers give, piece by piece.
 class StringOutput final : public runs::RunsOutput {
 public:
     bool Write(std::string_view text) override {
         text_.append(text);
         return true;
     }
-    std::string Taken() { return std::exchange(text_, {}); }
+    const std::string& Text() const { return text_; }
 
 private:
     std::string text_;
 };
 
-// One world's run: what the overview, the sheets, Save all and Save table show of it.
-val RunObject(const WorldInputs& world, const runs::RunLabel& label, const runs::GeneratedRun& run,
-              runs::CsvWriter& table, StringOutput& tableRow) {
+// One world's run: what the overview, the reports and the sheets show of it.
+val RunObject(const WorldInputs& world, const runs::RunLabel& label,
+              const runs::GeneratedRun& run) {
     val object = val::object();
     object.set("name", ValidOrNull(world.name));
     object.set("hex", ValidOrNull(world.hex));
@@ -204,56 +224,101 @@ val RunObject(const WorldInputs& world, const runs::RunLabel& label, const runs:
     object.set("law", world.law);
     object.set("seed", std::to_string(label.seed));
     object.set("run", static_cast<double>(label.run));
-    object.set("header", runs::HeaderLine(world, label));
-    object.set("report", run.report);
+    object.set("heading", runs::ReportHeading(world, label));
+    object.set("body", std::string(ReportBody(run.report)));
+    object.set("uap", run.profile.UAPValue);
     object.set("uapDigit", run.profile.UAPDigit);
     object.set("worldView", run.profile.WorldView);
+    object.set("attitudeBand", AttitudeBand(run.profile.UAPValue));
     object.set("institutions", Institutions(run.profile));
-    table.Write(world, label, run, tableRow);
-    object.set("tableRow", tableRow.Taken());
     return object;
 }
 
-// The one result of a list's roll, from which the page makes everything it shows and saves:
+// Text as the bytes it is, copied out of the core's memory: what is saved needs no decoding into
+// JavaScript's strings and no encoding back.
+val Bytes(const std::string& text) {
+    return val::global("Uint8Array")
+        .new_(emscripten::typed_memory_view(text.size(),
+                                            reinterpret_cast<const unsigned char*>(text.data())));
+}
+
+// A list's roll as the page receives it, gathered from the one loop over a list: each run's
+// object, and the bytes of Save all and Save table written as the command line writes them.
+class PageRoll final : public runs::RollSink {
+public:
+    explicit PageRoll(std::uint64_t seed)
+        : savedText_(std::make_unique<runs::TextWriter>(true), seed, text_),
+          savedTable_(std::make_unique<runs::CsvWriter>(), seed, table_) {}
+
+    bool Run(const WorldInputs& world, const runs::RunLabel& label,
+             const runs::GeneratedRun& run) override {
+        runs_.call<void>("push", RunObject(world, label, run));
+        link_.Add(world);
+        return savedText_.Write(world, label, run) && savedTable_.Write(world, label, run);
+    }
+    bool Bad(std::uint64_t line, const lists::BadLine& bad) override {
+        badLines_.call<void>("push", BadLineObject(line, bad));
+        return true;
+    }
+
+    // The one result of the roll (see Rolled).
+    val Result(std::size_t badLineCount) const {
+        val result = val::object();
+        result.set("runs", runs_);
+        result.set("savedText", Bytes(text_.Text()));
+        result.set("savedTable", Bytes(table_.Text()));
+        result.set("credits", std::string(ReportCredits()));
+        result.set("badLines", badLines_);
+        result.set("badLineCount", static_cast<double>(badLineCount));
+        result.set("link", link_.Text());
+        result.set("overLimit", false);
+        return result;
+    }
+
+private:
+    val runs_ = val::array();
+    val badLines_ = val::array();
+    StringOutput text_;
+    StringOutput table_;
+    runs::FormattedRuns savedText_;
+    runs::FormattedRuns savedTable_;
+    LinkedWorldsText link_;
+};
+
+// The one result of a list's roll, from which the page shows, saves and links everything:
 //   runs: each world's run in the list's order, {name, hex, uwp (each null where the list gives
-//     none, bytes outside UTF-8 as \xXX), population, law, seed (decimal digits), run, header (the
-//     text format's header line, without its line end), report (CR LF line ends), uapDigit,
-//     worldView, institutions: [{kind, title, uid, values: [{code, value, text}]}] for the kinds
-//     present, tableRow (its row of the table, CR LF ended)}; Save all is each run's header, CR LF
-//     and report, the bytes of `mindwell-cli --worlds FILE --seed S`;
-//   tableHeader: the table's header row; Save table is it and each run's tableRow, the bytes of
-//     `mindwell-cli --worlds FILE --seed S --format csv`;
+//     none, bytes outside UTF-8 as \xXX), population, law, seed (decimal digits), run, heading
+//     (what the report is, as the text format's header line says it, shown safely), body (the
+//     report before its credits, CR LF line ends), uap (its value), uapDigit, worldView,
+//     attitudeBand (0 for UAP 0 to 3, 1 for 4 to 6, 2 for 7 and above), institutions: [{kind,
+//     title, uid, values: [{code, value, text}]}] for the kinds present};
+//   savedText: what Save all saves, the bytes of `mindwell-cli --worlds FILE --seed S`, as a
+//     Uint8Array;
+//   savedTable: what Save table saves, those of `mindwell-cli --worlds FILE --seed S --format
+//     csv`, as a Uint8Array;
+//   credits: the credits every report closes with, shown once for the list;
 //   badLines: [{line, reason, text}] for the first shownBadLines lines that are no world, the
 //     reason and the line's text (empty where the reader kept none) shown safely;
 //   badLineCount: how many lines are no world in all;
 //   link: the worlds as a list link holds them (LinkedWorldsText), to be packed for the address;
-//   overLimit: true when the list holds more than maxWorlds worlds, none of them rolled.
-// `again` holds the places of the worlds rolled again, as `--again` takes them.
-val Rolled(ReadWorlds read, std::uint64_t seed, const runs::AgainPlan& again) {
-    val result = val::object();
-    val worldRuns = val::array();
-    const bool overLimit = read.worlds.size() > kMaxWorlds;
-    runs::CsvWriter table;
-    StringOutput tableText;
-    table.Start(seed, tableText);
-    result.set("tableHeader", tableText.Taken());
-    if (!overLimit) {
-        runs::ReportSeeds seeds(seed);
-        runs::WorldRunner runner;
-        std::uint64_t place = 0;
-        for (const WorldInputs& world : read.worlds) {
-            const runs::RunLabel label =
-                again.LabelFor(++place, runs::RunLabel{seeds.Next(), 1, 1});
-            worldRuns.call<void>(
-                "push", RunObject(world, label, runner.Run(world, label.seed), table, tableText));
-        }
+//   overLimit: true when the list holds more than maxWorlds worlds, none of them rolled, and
+//     nothing else given.
+// Each world is rolled as `mindwell-cli --worlds FILE --seed S --again PLACES` rolls it.
+template <typename Entries>
+val Rolled(const Entries& entries, std::size_t worlds, std::size_t badLineCount, std::uint64_t seed,
+           runs::AgainPlan again) {
+    if (worlds > kMaxWorlds) {
+        val result = val::object();
+        result.set("runs", val::array());
+        result.set("badLines", val::array());
+        result.set("badLineCount", static_cast<double>(badLineCount));
+        result.set("overLimit", true);
+        return result;
     }
-    result.set("runs", worldRuns);
-    result.set("badLines", read.badLines);
-    result.set("badLineCount", static_cast<double>(read.badLineCount));
-    result.set("link", overLimit ? std::string() : LinkedWorldsText(read.worlds));
-    result.set("overLimit", overLimit);
-    return result;
+    PageRoll roll(seed);
+    runs::ListRoller roller(runs::RollPlan{seed, 1, std::move(again)}, roll);
+    for (const auto& entry : entries) roller.Take(entry);
+    return roll.Result(badLineCount);
 }
 
 // The worlds rolled again, "" for none or "2,5,2" as `--again` takes it, for a list of `worlds`
@@ -275,10 +340,10 @@ val RollList(const std::string& listText, const std::string& seedText,
              const std::string& againText) {
     const std::optional<std::uint64_t> seed = runs::ParseWholeNumber(seedText);
     if (!seed) return val::null();
-    ReadWorlds read = Read(listText);
-    const auto again = AgainPlanOf(againText, *seed, read.worlds.size());
+    const ReadList read = Read(listText);
+    auto again = AgainPlanOf(againText, *seed, read.worlds);
     if (!again) return val::null();
-    return Rolled(std::move(read), *seed, *again);
+    return Rolled(read.entries, read.worlds, read.badLineCount, *seed, std::move(*again));
 }
 
 // The roll of the worlds a list link holds (the `link` of an earlier roll); null when the seed
@@ -288,9 +353,9 @@ val RollLinkedList(const std::string& linkText, const std::string& seedText,
     const std::optional<std::uint64_t> seed = runs::ParseWholeNumber(seedText);
     auto worlds = ReadLinkedWorlds(linkText, kMaxWorlds);
     if (!seed || !worlds) return val::null();
-    const auto again = AgainPlanOf(againText, *seed, worlds->size());
+    auto again = AgainPlanOf(againText, *seed, worlds->size());
     if (!again) return val::null();
-    return Rolled(ReadWorlds{std::move(*worlds)}, *seed, *again);
+    return Rolled(*worlds, worlds->size(), 0, *seed, std::move(*again));
 }
 
 // The key to a UID: [{code, name}] for each of its ten values, in its order, as the report words
@@ -304,6 +369,35 @@ val UidKey() {
         key.call<void>("push", entry);
     }
     return key;
+}
+
+// Each institution kind, [{kind, title}] in kind order: its name in a run's institutions and its
+// title, as the table and the overview head its column.
+val Kinds() {
+    val kinds = val::array();
+    for (const InstitutionKind kind : kAllKinds) {
+        val entry = val::object();
+        entry.set("kind", std::string(KindName(kind)));
+        entry.set("title", std::string(KindTitle(kind)));
+        kinds.call<void>("push", entry);
+    }
+    return kinds;
+}
+
+// The names of the columns that show a run, as the table and the overview head them: {hex, name,
+// uwp, population, law, seed, run, uap, worldView}; each kind's is its title (Kinds).
+val ColumnNames() {
+    val names = val::object();
+    names.set("hex", std::string(runs::columns::kHex));
+    names.set("name", std::string(runs::columns::kName));
+    names.set("uwp", std::string(runs::columns::kUwp));
+    names.set("population", std::string(runs::columns::kPopulation));
+    names.set("law", std::string(runs::columns::kLaw));
+    names.set("seed", std::string(runs::columns::kSeed));
+    names.set("run", std::string(runs::columns::kRun));
+    names.set("uap", std::string(runs::columns::kUap));
+    names.set("worldView", std::string(runs::columns::kWorldView));
+    return names;
 }
 
 // An opened file's text for the list box: its lines as the reader takes them (the byte-order
@@ -325,6 +419,7 @@ std::string ListText(const std::string& bytes) {
 EMSCRIPTEN_BINDINGS(mindwell_core) {
     emscripten::function("isSeed", &mindwell::IsSeed);
     emscripten::function("roll", &mindwell::Roll);
+    emscripten::function("rollUwp", &mindwell::RollUwp);
     emscripten::function("parsePopulation", &mindwell::ParsePopulation);
     emscripten::function("parseLaw", &mindwell::ParseLaw);
     emscripten::function("parseUwp", &mindwell::ParseUwp);
@@ -332,6 +427,8 @@ EMSCRIPTEN_BINDINGS(mindwell_core) {
     emscripten::function("rollLinkedList", &mindwell::RollLinkedList);
     emscripten::function("listText", &mindwell::ListText);
     emscripten::function("uidKey", &mindwell::UidKey);
+    emscripten::function("kinds", &mindwell::Kinds);
+    emscripten::function("columnNames", &mindwell::ColumnNames);
     // Text from outside (a world's name, a value in the page's address) as the page shows it, as
     // the window and the command line show it.
     emscripten::function(

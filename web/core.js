@@ -5,13 +5,15 @@ import createCore from "./mindwell_core.js";
 
 let loading = null;
 
-// Resolves to the core: roll(population, law, seed) gives {seed, report, json}, json being the
-// line mindwell-cli --format json prints for that run, or null when the seed is not a whole number
-// from 0 to 2^64 - 1; isSeed(text) says whether it is one. rollList(list, seed, again) reads and rolls a
+// Resolves to the core: roll(population, law, seed) gives {seed, heading, report, json}, heading
+// saying what the report is and json being the line mindwell-cli --format json prints for that
+// run, or null when the seed is not a whole number from 0 to 2^64 - 1; rollUwp(uwp, seed) the same
+// for a whole UWP; isSeed(text) says whether it is one. rollList(list, seed, again) reads and rolls a
 // whole list as mindwell-cli --worlds does, in one result (see web/binding.cpp), whose link
 // rollLinkedList(link, seed, again) rolls again, again being the places of the worlds rolled
 // again ("" for none, "2,5,2" as mindwell-cli's --again takes them); listText(bytes) is an opened file's text, maxWorlds and
-// maxListBytes the most the page takes; parsePopulation, parseLaw and parseUwp take what its
+// maxListBytes the most the page takes; kinds() and columnNames() name the institution kinds and
+// the overview's columns as the command line's table heads them; parsePopulation, parseLaw and parseUwp take what its
 // options take; shownSafely(text) is any outside text as the page shows it.
 export function loadCore() {
   // The browser compiles the core's functions on their first call: one roll just after the page

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "outside_text.h"
+#include "world_line.h"
 
 namespace mindwell {
 namespace {
@@ -118,17 +119,15 @@ std::optional<WorldInputs> ReadWorld(std::string_view line) {
 
 }  // namespace
 
-std::string LinkedWorldsText(const std::vector<WorldInputs>& worlds) {
-    std::string text(kFirstLine);
-    for (const WorldInputs& world : worlds) {
-        AppendField(text, world.hex);
-        text += '\t';
-        AppendField(text, world.name);
-        text += '\t';
-        AppendField(text, world.uwp);
-        text += '\n';
-    }
-    return text;
+LinkedWorldsText::LinkedWorldsText() : text_(kFirstLine) {}
+
+void LinkedWorldsText::Add(const WorldInputs& world) {
+    AppendField(text_, world.hex);
+    text_ += '\t';
+    AppendField(text_, world.name);
+    text_ += '\t';
+    AppendField(text_, world.uwp);
+    text_ += '\n';
 }
 
 std::optional<std::vector<WorldInputs>> ReadLinkedWorlds(std::string_view text,

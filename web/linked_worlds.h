@@ -13,11 +13,20 @@
 #include <string_view>
 #include <vector>
 
-#include "world_line.h"
+#include "world_inputs.h"
 
 namespace mindwell {
 
-std::string LinkedWorldsText(const std::vector<lists::WorldInputs>& worlds);
+// The text, written a world at a time, as a list's roll meets them.
+class LinkedWorldsText {
+public:
+    LinkedWorldsText();
+    void Add(const lists::WorldInputs& world);
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
+};
 
 // The worlds a link's text holds, at most `maxWorlds + 1` of them so that a list over the limit
 // is known as such without reading it all; nothing when the text is not one LinkedWorldsText

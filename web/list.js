@@ -9,7 +9,7 @@ import { clearBadLines, showBadLines } from "./bad_lines.js";
 import { freshSeed, loadCore } from "./core.js";
 import { UnpackError, packWorlds, unpackWorlds } from "./list_link.js";
 import { headSheets, prepareListSheets, printList, showUidKey } from "./list_sheet.js";
-import { arrangement, clearRuns, focusRollAgain, runsShown, setUpOverview, showListLink, showRuns } from "./overview.js";
+import { arrangement, clearRuns, focusRollAgain, runsShown, setUpOverview, showColumns, showListLink, showRuns } from "./overview.js";
 import { downloadBytes } from "./report_file.js";
 
 const byId = (id) => document.getElementById(id);
@@ -89,8 +89,8 @@ function savedName(extension, infix = "") {
   return `${stem}${infix}-seed-${shown.seed}.${extension}`;
 }
 
-function save(text, extension) {
-  saveBytes(new TextEncoder().encode(text), savedName(extension));
+function save(bytes, extension) {
+  saveBytes(bytes, savedName(extension));
 }
 
 function saveBytes(bytes, name) {
@@ -120,22 +120,10 @@ function rollSummary(caption, badLineCount) {
 // Paints a roll: the overview's rows and the report of every world; gives what it shows, as
 // said. Every text the list gave is shown through the core's one escaping.
 function paint(core, result, seed, name, fromLink) {
-  const caption = showRuns(result.runs, seed, fromLink, core.shownSafely);
+  const caption = showRuns(result, seed, fromLink, core.shownSafely);
   listResult.hidden = result.runs.length === 0;
   showBadLines(result.badLines, result.badLineCount, name, core.shownSafely);
   return rollSummary(result.runs.length === 0 ? NO_WORLDS : caption, result.badLineCount);
-}
-
-// What Save all writes for a roll: the bytes of `mindwell-cli --worlds FILE --seed S`, each
-// run's header line and report.
-export function savedText({ runs }) {
-  return runs.map(({ header, report }) => `${header}\r\n${report}`).join("");
-}
-
-// What Save table writes for a roll: the bytes of `mindwell-cli --worlds FILE --seed S --format
-// csv`, the header row and each run's row.
-export function savedTable({ tableHeader, runs }) {
-  return tableHeader + runs.map(({ tableRow }) => tableRow).join("");
 }
 
 // What the sheets say of the roll shown and the overview's arrangement of it.
@@ -314,6 +302,7 @@ export function setUpList(onShow) {
   loadCore().then((core) => {
     loadedCore = core;
     showUidKey(core.uidKey());
+    showColumns(core.columnNames(), core.kinds());
   }, () => {});
   listText.addEventListener("input", () => { opened = null; });
   // Text over the limit is refused before it reaches the box, whose layout of a large text
@@ -335,8 +324,9 @@ export function setUpList(onShow) {
   });
   rollAllButton.addEventListener("click", () => rollAnew(currentList));
   repeatAll.addEventListener("click", () => rollAnew(() => shown.list));
-  saveAll.addEventListener("click", () => save(savedText(shown.result), "txt"));
-  saveTable.addEventListener("click", () => save(savedTable(shown.result), "csv"));
+  // The core's own bytes, those the command line writes.
+  saveAll.addEventListener("click", () => save(shown.result.savedText, "txt"));
+  saveTable.addEventListener("click", () => save(shown.result.savedTable, "csv"));
   printOverview.addEventListener("click", () => printList("overview", sheetsAbout(), []));
   printAll.addEventListener("click", () => printList("reports", sheetsAbout(), runsShown()));
   // The browser's own menu prints every world's card, as Print all does.

@@ -5,7 +5,6 @@
 // short link with its QR code, or the command line that rolls a longer list again), every page
 // titled and numbered, and the key to the UID once.
 import { loadQrCodes, qrCodeOf } from "./qr_code.js";
-import { listHeadingFor } from "./sheet.js";
 
 const byId = (id) => document.getElementById(id);
 const sheetTitle = byId("SheetTitle");
@@ -82,12 +81,18 @@ function element(tag, className, ...children) {
   return made;
 }
 
-// A world's card for the table: its heading (kept whole from its UWP to its run), its attitude,
-// and each institution's UID and every value the report gives of it, each code's words in the key.
+// A world's heading on its card, its UWP kept on one line.
+function cardHeading({ heading, uwp }) {
+  const kept = uwp === null ? "" : `UWP ${uwp}`;
+  const at = kept === "" ? -1 : heading.lastIndexOf(kept);
+  if (at < 0) return element("h3", "", heading);
+  return element("h3", "", heading.slice(0, at), element("span", "unbroken", kept), heading.slice(at + kept.length));
+}
+
+// A world's card for the table: its heading, its attitude, and each institution's UID and every
+// value the report gives of it, each code's words in the key.
 function cardFor(run) {
-  const heading = listHeadingFor(run);
-  const unbroken = heading.lastIndexOf(run.uwp === null ? "population" : "UWP");
-  const title = element("h3", "", heading.slice(0, unbroken), element("span", "unbroken", heading.slice(unbroken)));
+  const title = cardHeading(run);
   const attitude = element("p", "", `UAP ${run.uapDigit}: ${run.worldView}`);
   const institutions = run.institutions.length === 0
     ? [element("p", "", "No institutes.")]

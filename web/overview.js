@@ -5,7 +5,7 @@
 // report below it in the same order, each row leading to its report and back. Only what is shown
 // changes: the roll itself, its saved bytes and its link never do.
 import { fragmentFor } from "./address.js";
-import { listHeadingFor, reportArticle, splitCredits } from "./sheet.js";
+import { reportArticle } from "./sheet.js";
 
 const byId = (id) => document.getElementById(id);
 const overviewHead = byId("OverviewHead");
@@ -19,33 +19,16 @@ const kindFilter = byId("KindFilter");
 const attitudeFilter = byId("AttitudeFilter");
 const overviewSearch = byId("OverviewSearch");
 
-const KINDS = ["Commercial", "Educational", "Government", "SecretSociety"];
-const KIND_NAMES = { SecretSociety: "Secret Society" };
-
-// The UAP digit's value: digits, then letters from A for 10.
-function uapValue(run) {
-  return Number.parseInt(run.uapDigit, 36);
-}
-
-// 0 for UAP 0 to 3, 1 for 4 to 6, 2 for 7 and above: the bands the rules themselves use.
-function attitudeBand(run) {
-  const uap = uapValue(run);
-  return uap <= 3 ? 0 : uap <= 6 ? 1 : 2;
-}
-
 function uidOf(run, kind) {
   return run.institutions.find((institution) => institution.kind === kind)?.uid ?? "";
 }
 
 const byText = (value) => (a, b) => value(a).localeCompare(value(b), "en");
-const COLUMNS = [
-  { label: "Hex", order: byText((run) => run.hex ?? "") },
-  { label: "Name", order: byText((run) => run.name ?? "") },
-  { label: "UWP", order: byText((run) => run.uwp ?? "") },
-  { label: "UAP", order: (a, b) => uapValue(a) - uapValue(b) },
-  { label: "World view", order: (a, b) => uapValue(a) - uapValue(b) },
-  ...KINDS.map((kind) => ({ label: KIND_NAMES[kind] ?? kind, kind, order: byText((run) => uidOf(run, kind)) })),
-];
+const byUap = (a, b) => a.uap - b.uap;
+// The institution kinds ([{kind, title}] from the core) and the overview's columns, each headed by
+// the name the core gives it, once the core is in.
+let kinds = [];
+let columns = [];
 
 // What is shown: the runs in the list's order with their row and report, and how they are sorted.
 let shown = [];
@@ -84,11 +67,11 @@ function rowFor(run, article) {
   if (run.institutions.length === 0) {
     // Across every kind's column, under none of their headings.
     const none = cell("None");
-    none.colSpan = KINDS.length;
+    none.colSpan = kinds.length;
     none.className = "no-institution";
     row.append(none);
   } else {
-    for (const kind of KINDS) row.append(cell(uidOf(run, kind)));
+    for (const { kind } of kinds) row.append(cell(uidOf(run, kind)));
   }
   return row;
 }
@@ -113,7 +96,7 @@ function rollAgainButton(place, heading) {
 function articleFor(run, uwp, row, place) {
   const inputs = uwp === null ? { population: run.population, law: run.law } : { uwp };
   const link = new URL(fragmentFor({ ...inputs, seed: run.seed }), location.href).href;
-  const article = reportArticle({ heading: listHeadingFor(run), link, text: splitCredits(run.report).text });
+  const article = reportArticle({ heading: run.heading, link, text: run.body });
   article.tabIndex = -1;
   const heading = article.querySelector("h3");
   heading.after(placeLink("Back to the overview", () => row().querySelector("a"), "to-row"), " ",
@@ -153,7 +136,7 @@ function kept(entry) {
   const band = attitudeFilter.value;
   const institutions = entry.run.institutions;
   const kindKept = kind === "" || (kind === "None" ? institutions.length === 0 : institutions.some((institution) => institution.kind === kind));
-  return kindKept && (band === "" || attitudeBand(entry.run) === Number(band)) && found(entry.run);
+  return kindKept && (band === "" || entry.run.attitudeBand === Number(band)) && found(entry.run);
 }
 
 // Hides the rows and reports the filters and the search leave out.
@@ -170,7 +153,7 @@ function filter() {
 function arrange() {
   const entries = [...shown];
   if (sortedBy !== null) {
-    const { order } = COLUMNS[sortedBy.index];
+    const { order } = columns[sortedBy.index];
     const sign = sortedBy.descending ? -1 : 1;
     entries.sort((a, b) => sign * order(a.run, b.run) || a.index - b.index);
   }
@@ -195,7 +178,7 @@ export function arrangement() {
     .map((select) => select.selectedOptions[0].textContent);
   const wanted = overviewSearch.value.trim();
   if (wanted !== "") filters.push(`hex or name with "${wanted}"`);
-  const order = sortedBy === null ? null : `${COLUMNS[sortedBy.index].label}${sortedBy.descending ? ", descending" : ""}`;
+  const order = sortedBy === null ? null : `${columns[sortedBy.index].label}${sortedBy.descending ? ", descending" : ""}`;
   return { count: shown.filter(kept).length, total: shown.length, filters, order };
 }
 
@@ -210,10 +193,11 @@ function worldsText(count) {
   return count === 1 ? "1 world" : `${count} worlds`;
 }
 
-// Shows a roll's runs, as the list has them, with what the roll is: "12 worlds, rolled with
-// seed 42", or "12 worlds from a link, rolled with seed 42". Sorting and filters are kept. The
-// list's own texts are shown as shownSafely gives them.
-export function showRuns(runs, seed, fromLink, shownSafely) {
+// Shows a roll's runs (the core's result: its runs, as the list has them, and the credits they
+// share), with what the roll is: "12 worlds, rolled with seed 42", or "12 worlds from a link,
+// rolled with seed 42". Sorting and filters are kept. The list's own texts are shown as
+// shownSafely gives them.
+export function showRuns({ runs, credits }, seed, fromLink, shownSafely) {
   const caption = `${worldsText(runs.length)}${fromLink ? " from a link" : ""}, rolled with seed ${seed}`;
   overviewCaption.textContent = caption;
   listTitle.textContent = caption;
@@ -226,7 +210,7 @@ export function showRuns(runs, seed, fromLink, shownSafely) {
     entryOf.set(entry.row, entry);
     return entry;
   });
-  listCredits.textContent = runs.length === 0 ? "" : splitCredits(runs[0].report).credits.trim();
+  listCredits.textContent = runs.length === 0 ? "" : credits;
   arrange();
   return caption;
 }
@@ -246,11 +230,26 @@ export function clearRuns() {
   showListLink(null);
 }
 
-// Builds the overview's header; onFilter is told the sentence filteredCount gives after a change,
+// Heads the overview's columns and offers the kinds in the kind filter, by the names the core
+// gives them: names as columnNames() gives them, kindList as kinds() does.
+export function showColumns(names, kindList) {
+  kinds = kindList;
+  columns = [
+    { label: names.hex, order: byText((run) => run.hex ?? "") },
+    { label: names.name, order: byText((run) => run.name ?? "") },
+    { label: names.uwp, order: byText((run) => run.uwp ?? "") },
+    { label: names.uap, order: byUap },
+    { label: names.worldView, order: byUap },
+    ...kinds.map(({ kind, title }) => ({ label: title, order: byText((run) => uidOf(run, kind)) })),
+  ];
+  overviewHead.replaceChildren(...columns.map(sortButton));
+  kindFilter.lastElementChild.before(...kinds.map(({ kind, title }) => new Option(title, kind)));
+}
+
+// Wires the overview's filters; onFilter is told the sentence filteredCount gives after a change,
 // rollAgain the place of a world whose "Roll again" is pressed.
 export function setUpOverview(onFilter, rollAgain) {
   onRollAgain = rollAgain;
-  overviewHead.replaceChildren(...COLUMNS.map(sortButton));
   const told = () => onFilter(filteredCount() ?? `All ${worldsText(shown.length)} shown`);
   for (const select of [kindFilter, attitudeFilter]) {
     select.addEventListener("change", () => {

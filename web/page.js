@@ -9,7 +9,7 @@ import { LAW_LEVELS, POPULATION_DIGITS } from "./inputs.js";
 import { keepUpToDate } from "./new_version.js";
 import { clearList, followList, setListPartEnabled, setUpList } from "./list.js";
 import { download } from "./report_file.js";
-import { headingFor, reportArticle } from "./sheet.js";
+import { reportArticle } from "./sheet.js";
 
 const byId = (id) => document.getElementById(id);
 const picture1 = byId("Picture1");
@@ -28,8 +28,9 @@ const copyLink = byId("CopyLink");
 const message = byId("Message");
 const sheet = byId("Sheet");
 
-// The inputs of the report shown, or null while none is.
+// The inputs of the report shown, or null while none is, and its heading as the core gives it.
 let shown = null;
+let shownHeading = "";
 let populationDigit = null;
 
 // A select box's choices (List1, List2: the population and law choices).
@@ -64,8 +65,7 @@ function setSheet() {
     sheet.replaceChildren();
     return;
   }
-  const heading = headingFor(shown);
-  sheet.replaceChildren(reportArticle({ heading, link: linkFor(shown), text: text1.value }, "h2"));
+  sheet.replaceChildren(reportArticle({ heading: shownHeading, link: linkFor(shown), text: text1.value }, "h2"));
 }
 
 function say(text) {
@@ -122,7 +122,9 @@ function choosePopulation(digit) {
 // Shows the report of these inputs and seed, with the lists showing the two choices (as the
 // core has them, whatever form the link gave).
 function showReport(core, inputs) {
-  const result = core.roll(inputs.population, inputs.law, inputs.seed);
+  const result = inputs.uwp === undefined
+    ? core.roll(inputs.population, inputs.law, inputs.seed)
+    : core.rollUwp(inputs.uwp, inputs.seed);
   uncover();
   fillChoices(list1, [inputs.population]);
   fillChoices(list2, [inputs.law]);
@@ -132,6 +134,7 @@ function showReport(core, inputs) {
   setText(result.report);
   setReportButtonsEnabled(true);
   shown = inputs;
+  shownHeading = result.heading;
   setSheet();
   clearList();
 }

@@ -163,5 +163,25 @@ TEST(ReportTextTest, EndsWithTheLastCreditLineAndOneLineEnd) {
     EXPECT_NE(text.substr(text.size() - 4), "\r\n\r\n");
 }
 
+TEST(ReportTextTest, ItsBodyAndItsCreditsComeApartWhereTheBlankLineStands) {
+    WorldProfile none;
+    none.UAPDigit = "5";
+    none.WorldView = "Neutral.";
+    WorldProfile one = none;
+    one.Present[InstitutionKind::Government] = 1;
+    one.Record[InstitutionKind::Government] = SampleInstitute();
+    const struct {
+        const WorldProfile& world;
+        std::string_view lastLine;
+    } cases[] = {{none, "\r\nNO INSTITUTES"}, {one, "\r\nTelekinesis Department Quality (TK): 8"}};
+    EXPECT_EQ(ReportCredits(), kCredits);
+    for (const auto& c : cases) {
+        const std::string text = ComposeReportText(c.world);
+        const std::string_view body = ReportBody(text);
+        EXPECT_TRUE(body.ends_with(c.lastLine)) << body;
+        EXPECT_EQ(std::string(body) + "\r\n\r\n" + kCredits, text);
+    }
+}
+
 }  // namespace
 }  // namespace mindwell

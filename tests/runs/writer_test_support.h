@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runs_writer.h"
+#include "runs_output.h"
 #include "scripted_random_source.h"
 
 namespace mindwell::runs {

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's core reads and rolls lists exactly as mindwell-cli does: for the sample lists of
 // every layout (tests/lists/samples) and several seeds, the text and the table the page saves from
-// rollList's result are the bytes mindwell-cli writes, each run holds what its JSON line holds, its
-// bad lines are the lines mindwell-cli reports, and the worlds of its link roll to the same result.
-// One world's roll and the typed inputs too.
+// rollList's result are the bytes mindwell-cli writes, each run holds what its JSON line holds and
+// is headed as its header line, its bad lines are the lines mindwell-cli reports, and the worlds of
+// its link roll to the same result. One world's roll and the typed inputs too.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { readFileSync, readdirSync } from "node:fs";
@@ -42,15 +42,21 @@ function core(name, ...args) {
   }, [builtName("core.js"), name, args]);
 }
 
-// A list's roll as the page saves it: Save all's and Save table's text, and the core's result.
+// A list's roll as the page saves it: Save all's and Save table's text, and the rest of the core's
+// result.
 function rolledList(name, ...args) {
-  return page.evaluate(async ([coreModule, listModule, name, args]) => {
-    const { loadCore } = await import(`./${coreModule}`);
-    const { savedTable, savedText } = await import(`./${listModule}`);
+  return page.evaluate(async ([module, name, args]) => {
+    const { loadCore } = await import(`./${module}`);
     const result = (await loadCore())[name](...args);
-    return result === null ? null : { result, text: savedText(result), table: savedTable(result) };
-  }, [builtName("core.js"), builtName("list.js"), name, args]);
+    if (result === null) return null;
+    const { savedText, savedTable, ...rest } = result;
+    const decoder = new TextDecoder("utf-8", { fatal: true });
+    return { result: rest, text: decoder.decode(savedText), table: decoder.decode(savedTable) };
+  }, [builtName("core.js"), name, args]);
 }
+
+// The attitude band of a UAP: 0 to 3, 4 to 6, 7 and above.
+const band = (uap) => (uap <= 3 ? 0 : uap <= 6 ? 1 : 2);
 
 // What a run's JSON line says of what the page shows.
 function shownOfJson(line) {
@@ -58,9 +64,14 @@ function shownOfJson(line) {
   const values = reportedValues(run.report);
   return {
     name: run.world, hex: run.hex, population: run.population, law: run.law, seed: run.seed, run: run.run,
-    report: run.report, uapDigit: run.uap_digit, worldView: run.world_view,
+    report: run.report, uap: run.uap, uapDigit: run.uap_digit, worldView: run.world_view, attitudeBand: band(run.uap),
     institutions: run.institutions.map(({ kind, uid }, at) => ({ kind, title: KIND_TITLES[kind], uid, values: values[at] })),
   };
+}
+
+// The header lines of mindwell-cli's text output, without their "# ".
+function headerLines(text) {
+  return text.split("\r\n").filter((line) => line.startsWith("# ")).map((line) => line.slice(2));
 }
 
 test("worlds rolled again give the bytes of mindwell-cli --again, from a list and from its link", async () => {
@@ -87,9 +98,11 @@ test("rollList gives the bytes mindwell-cli writes for every layout and seed", a
       const table = cli(["--worlds", path, "--seed", seed, "--format", "csv"]);
       assert.equal(rolled.text, text.out, `${file}, seed ${seed}`);
       assert.equal(rolled.table, table.out, `${file}, seed ${seed}, table`);
-      const shown = rolled.result.runs.map(({ name, hex, population, law, seed: runSeed, run, report, uapDigit, worldView, institutions }) =>
-        ({ name, hex, population, law, seed: runSeed, run, report, uapDigit, worldView, institutions }));
+      const { runs, credits } = rolled.result;
+      const shown = runs.map(({ name, hex, population, law, seed: runSeed, run, body, uap, uapDigit, worldView, attitudeBand, institutions }) =>
+        ({ name, hex, population, law, seed: runSeed, run, report: `${body}\r\n\r\n${credits}`, uap, uapDigit, worldView, attitudeBand, institutions }));
       assert.deepEqual(shown, json.out.split("\n").filter((line) => line !== "").map(shownOfJson), `${file}, seed ${seed}, JSON`);
+      assert.deepEqual(runs.map(({ heading }) => heading), headerLines(text.out), `${file}, seed ${seed}, headings`);
       const reported = rolled.result.badLines.map(({ line, reason }) => `${path}:${line}: ${reason}\n`);
       assert.equal(reported.join(""), text.err, `${file}: the bad lines`);
       assert.equal(rolled.result.badLineCount, rolled.result.badLines.length, `${file}: the bad lines counted`);
@@ -122,6 +135,12 @@ test("roll gives mindwell-cli's JSON line and report, and the inputs are taken a
     assert.equal(`${rolled.json}\n`, cli([...args, "--format", "json"]).out);
     assert.equal(JSON.parse(rolled.json).report, rolled.report);
   }
+  assert.equal((await core("roll", "7", "a", "42")).heading, "population 7, law A+, run 1 of 1, seed 42");
+  const byUwp = await core("rollUwp", "c430698-9", "42");
+  assert.equal(byUwp.report, cli(["--uwp", "C430698-9", "--seed", "42"]).out);
+  assert.equal(byUwp.heading, "UWP C430698-9 (population 6, law 8), run 1 of 1, seed 42");
+  assert.equal(await core("rollUwp", "C43H698-9", "42"), null);
+  assert.equal(await core("rollUwp", "C430698-9", "-1"), null);
   assert.equal(await core("roll", "1", "1", "18446744073709551616"), null);
   assert.equal(await core("parsePopulation", "g"), "G");
   assert.equal(await core("parsePopulation", "H"), null);

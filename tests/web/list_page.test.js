@@ -177,7 +177,7 @@ describe("the sheets for the table", () => {
     const overview = await printed(page, "#PrintOverview", "A4", "overview-12.pdf");
     assert.equal(overview.length, 1);
     assert.ok(overview[0].startsWith(squeezed(`list: 12 worlds; seed ${seed}`)), overview[0].slice(0, 200));
-    assert.ok(overview[0].includes(squeezed(`${link}${UID_KEY}HexNameUWPUAPWorld view`)), overview[0].slice(0, 900));
+    assert.ok(overview[0].includes(squeezed(`${link}${UID_KEY}HexNameUWPUAPWorld View`)), overview[0].slice(0, 900));
     assert.ok(overview[0].endsWith("page1of1"));
     for (const row of rows) assert.equal(overview[0].split(row).length, 2, row);
     assert.ok(!overview[0].includes("PSIONICINSTITUTESPROFILE"));
@@ -220,7 +220,7 @@ describe("the sheets for the table", () => {
     // A link of thousands of characters is no way back on paper: the command line is.
     assert.ok(!overview[0].includes("#list="));
     assert.ok(overview[0].includes(squeezed(`Roll it again: save the list as a file, then mindwell-cli --worlds FILE --seed ${seed}${UID_KEY}`)));
-    overview.forEach((sheet, index) => assert.ok(sheet.includes("HexNameUWPUAPWorldviewCommercialEducationalGovernmentSecretSociety"), `page ${index + 1}: ${sheet.slice(0, 300)}`));
+    overview.forEach((sheet, index) => assert.ok(sheet.includes("HexNameUWPUAPWorldViewCommercialEducationalGovernmentSecretSociety"), `page ${index + 1}: ${sheet.slice(0, 300)}`));
     const lines = overview.join("");
     for (const row of rows) assert.equal(lines.split(row).length, 2, row);
     // Each world's whole report in two columns took 129 A4 pages. (US Letter, a little shorter, is

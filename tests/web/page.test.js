@@ -309,7 +309,7 @@ describe("saving and printing", () => {
     const pdf = join(scratch, "print.pdf");
     writeFileSync(pdf, await page.pdf({ format: "A4" }));
     const text = execFileSync("pdftotext", ["-layout", pdf, "-"]).toString("utf8");
-    const expected = [`Population 4, law A+, seed ${seed}`, `${server.url}#population=4&law=A%2B&seed=${seed}`,
+    const expected = [`Population 4, law A+, run 1 of 1, seed ${seed}`, `${server.url}#population=4&law=A%2B&seed=${seed}`,
       ...cliReport("4", "A+", seed).split("\r\n").filter((line) => line !== "")];
     const printed = text.split("\n").map((line) => line.trim()).filter((line) => line !== "");
     assert.deepEqual(printed, expected);

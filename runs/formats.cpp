@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runs_writer.h"
+#include "formats.h"
 
 #include "csv_output.h"
 #include "json_output.h"
@@ -21,14 +21,6 @@ std::unique_ptr<FormatWriter> WriterFor(Format format, bool headers) {
             break;
     }
     return std::make_unique<TextWriter>(headers);
-}
-
-void RunsWriter::WriteRuns(const WorldInputs& inputs) {
-    place_ += 1;
-    for (std::uint64_t run = 1; run <= count_ && !failed_; ++run) {
-        const RunLabel label = again_.LabelFor(place_, RunLabel{seeds_.Next(), run, count_});
-        failed_ = !writer_->Write(inputs, label, runner_.Run(inputs, label.seed), out_);
-    }
 }
 
 }  // namespace mindwell::runs
