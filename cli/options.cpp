@@ -35,7 +35,10 @@ constexpr std::string_view kFooter = R"(Worlds (give one of the three):
                            UTF-8 or UTF-16. Blank lines and lines whose first character after
                            any blanks is '#' are skipped. A line that should be a world and is
                            not, or is longer than 4096 bytes, is reported on standard error as
-                           FILE:LINE: reason, and the rest goes on.
+                           FILE:LINE: reason, and the rest goes on. A spreadsheet
+                           workbook (.xlsx) is read too: its first sheet, as a
+                           comma-separated list with a header, each row the line of its
+                           number.
 
 Seeds:
   Every report has a seed of its own. The first report's seed is --seed N (0 to 2^64 - 1),
@@ -68,6 +71,9 @@ Output:
   overview
         One aligned line a run: hex, name, UWP, population, law, UAP, world view and each
         kind's UID ("-" where absent), under the first seed and a header.
+  xlsx  The csv's cells as a spreadsheet workbook (Office Open XML), every cell text, so
+        hexes, seeds and names come back exactly and no name is taken for a formula; the
+        header row frozen, with an autofilter. Binary: redirect it to a file (> worlds.xlsx).
   Output is written as each line is read, so a list of any length needs little memory.
 
 Exit status:
@@ -88,11 +94,12 @@ Examples:
 static_assert(lists::kMaxWorldLineLength == 4096, "the footer names the longest world line");
 
 // Each output format by the name --format takes.
-constexpr std::array<std::pair<std::string_view, Format>, 4> kFormats{{
+constexpr std::array<std::pair<std::string_view, OutputFormat>, 5> kFormats{{
     {"text", Format::Text},
     {"json", Format::Json},
     {"csv", Format::Csv},
     {"overview", Format::Overview},
+    {"xlsx", WorkbookFormat{}},
 }};
 
 constexpr std::string_view kSeedsAccepted = "a whole number from 0 to 18446744073709551615";
@@ -154,7 +161,7 @@ std::variant<Options, UsageError> Checked(const CLI::App& app, const Given& give
         return named.first == given.format;
     });
     if (format == kFormats.end()) {
-        return NotAccepted("--format", given.format, "text, json, csv or overview");
+        return NotAccepted("--format", given.format, "text, json, csv, overview or xlsx");
     }
     options.format = format->second;
     if (app.count("--again") > 0) {
@@ -191,7 +198,7 @@ std::variant<Options, Help, Version, UsageError> ParseOptions(int argc, const ch
     app.add_option("--count", given.count, "runs for each world, like pressing Repeat UWP")
         ->type_name("K")
         ->capture_default_str();
-    app.add_option("--format", given.format, "text, json (JSON Lines), csv or overview")
+    app.add_option("--format", given.format, "text, json (JSON Lines), csv, overview or xlsx")
         ->type_name("FORMAT")
         ->capture_default_str();
     auto* again = app.add_option("--again", given.again,

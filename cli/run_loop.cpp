@@ -8,6 +8,7 @@
 #include "messages.h"
 #include "runs_writer.h"
 #include "stream_bytes.h"
+#include "workbook_writer.h"
 #include "world_list_parser.h"
 
 namespace mindwell::cli {
@@ -34,14 +35,20 @@ void WriteLineMessage(std::ostream& err, const ListInput& list, std::uint64_t nu
     cli::WriteMessage(err, message);
 }
 
+std::unique_ptr<runs::FormatWriter> WriterFor(const Options& options) {
+    if (const auto* format = std::get_if<Format>(&options.format)) {
+        return runs::WriterFor(*format, ShowsHeaderLines(options));
+    }
+    return std::make_unique<WorkbookWriter>();
+}
+
 }  // namespace
 
 int RunWorlds(const Options& options, std::uint64_t firstSeed, const ListInput* listInput,
               std::ostream& out, std::ostream& err) {
     StreamOutput output(out);
     const runs::AgainPlan again(firstSeed, options.again);
-    runs::RunsWriter writer(options.format, options.count, ShowsHeaderLines(options), firstSeed,
-                            output, again);
+    runs::RunsWriter writer(WriterFor(options), options.count, firstSeed, output, again);
     int status = 0;
     if (const auto* inputs = std::get_if<WorldInputs>(&options.worlds)) {
         writer.WriteRuns(*inputs);
@@ -71,6 +78,11 @@ int RunWorlds(const Options& options, std::uint64_t firstSeed, const ListInput* 
                                   " holds " + std::to_string(writer.Worlds()));
             status = 1;
         }
+    }
+    // A workbook is written whole at the end, through temporary files that may fail on their own.
+    if (!writer.Finish() && out) {
+        WriteMessage(err, std::string(kProgramName) + ": cannot write the output");
+        status = 1;
     }
     return cli::FinishOutput(out, err, status);
 }

@@ -24,8 +24,6 @@ public:
                RunsOutput& out) override;
 
 private:
-    void Field(std::string_view text);
-
     std::string row_;  // kept from run to run, so that its buffer is reused
 };
 

@@ -31,4 +31,9 @@ void RunsWriter::WriteRuns(const WorldInputs& inputs) {
     }
 }
 
+bool RunsWriter::Finish() {
+    failed_ = failed_ || !writer_->Finish(out_);
+    return !failed_;
+}
+
 }  // namespace mindwell::runs

@@ -45,6 +45,8 @@ public:
     virtual bool Start(std::uint64_t firstSeed, RunsOutput& out) = 0;
     virtual bool Write(const WorldInputs& inputs, const RunLabel& label, const GeneratedRun& run,
                        RunsOutput& out) = 0;
+    // What stands after the last run: all of a file that is written whole, such as a workbook.
+    virtual bool Finish(RunsOutput& /*out*/) { return true; }
 };
 
 // `headers`: whether each text report comes after its header line.
@@ -57,7 +59,11 @@ public:
     // `again`: the worlds rolled again, each written with its latest run (with one run a world).
     RunsWriter(Format format, std::uint64_t count, bool headers, std::uint64_t firstSeed,
                RunsOutput& out, AgainPlan again = {})
-        : writer_(WriterFor(format, headers)),
+        : RunsWriter(WriterFor(format, headers), count, firstSeed, out, std::move(again)) {}
+    // The runs in a format written by a writer of the caller's.
+    RunsWriter(std::unique_ptr<FormatWriter> writer, std::uint64_t count,
+               std::uint64_t firstSeed, RunsOutput& out, AgainPlan again = {})
+        : writer_(std::move(writer)),
           count_(count),
           again_(std::move(again)),
           seeds_(firstSeed),
@@ -66,6 +72,10 @@ public:
 
     // Stops early once the output fails.
     void WriteRuns(const WorldInputs& inputs);
+
+    // Writes what stands after the last run, once every world has been given; false when the
+    // output failed, now or before.
+    bool Finish();
 
     // How many worlds were given.
     std::uint64_t Worlds() const { return place_; }
