@@ -12,6 +12,8 @@
 #include <fstream>
 #include <string>
 
+#include "spreadsheet_text.h"
+
 namespace mindwell::cli {
 namespace {
 
@@ -85,7 +87,8 @@ bool WorkbookWriter::WriteRow(const runs::TableRow& row) {
         const lxw_error error =
             row[column].empty()
                 ? worksheet_write_blank(book_->sheet, rows_, at, format)
-                : worksheet_write_string(book_->sheet, rows_, at, row[column].c_str(), format);
+                : worksheet_write_string(book_->sheet, rows_, at,
+                                         lists::SpreadsheetEscaped(row[column]).c_str(), format);
         if (error != LXW_NO_ERROR) return false;
     }
     ++rows_;

@@ -11,6 +11,7 @@
 
 #include "csv_field.h"
 #include "formula_guard.h"
+#include "spreadsheet_text.h"
 #include "xml_scanner.h"
 
 namespace mindwell::lists {
@@ -107,40 +108,6 @@ std::variant<std::string, WorkbookError> FirstSheetId(std::string_view workbookN
     }
 }
 
-// A spreadsheet's text: "_x000D_" is the character U+000D, which XML cannot hold as it is, and
-// "_x005F_" the "_" of a text that holds such a pattern itself.
-std::string Unescaped(std::string_view text) {
-    std::string out;
-    while (!text.empty()) {
-        const std::size_t mark = text.find("_x");
-        out.append(text.substr(0, mark));
-        if (mark == std::string_view::npos) break;
-        text.remove_prefix(mark);
-        std::uint32_t code = 0;
-        const char* digits = text.data() + 2;
-        const auto [end, error] = text.size() >= 7 ? std::from_chars(digits, digits + 4, code, 16)
-                                                   : std::from_chars_result{digits, std::errc::invalid_argument};
-        if (error != std::errc() || end != digits + 4 || text[6] != '_' ||
-            (code >= 0xD800 && code <= 0xDFFF)) {
-            out.append("_x");
-            text.remove_prefix(2);
-            continue;
-        }
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-        text.remove_prefix(7);
-    }
-    return out;
-}
-
 // Gathers a string item's text: its <t> elements, in its runs too, but not those of its
 // phonetic reading (<rPh>), which a spreadsheet shows above the text, not in it.
 class StringText {
@@ -160,7 +127,7 @@ public:
     std::string Taken() {
         inText_ = false;
         phonetic_ = 0;
-        std::string text = Unescaped(text_);
+        std::string text = SpreadsheetUnescaped(text_);
         text_.clear();
         return text;
     }
@@ -341,7 +308,7 @@ std::optional<WorkbookError> SheetList::EndCell() {
     } else if (type_ == "n") {
         text = NumberText(value_);
     } else {
-        text = Unescaped(value_);
+        text = SpreadsheetUnescaped(value_);
     }
     if (cells_.size() <= column_) cells_.resize(column_ + 1);
     cells_[column_] = std::move(text);
