@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <ios>
 #include <iterator>
 #include <memory>
 
@@ -107,7 +108,12 @@ bool StartsAsZip(std::istream& in) {
     std::streambuf& buffer = *in.rdbuf();
     // Read and put back inside the buffer's bytes at hand, which a file's or a pipe's first read
     // fills with far more than the mark; where it holds fewer, the stream is no zip.
-    if (Traits::eq_int_type(buffer.sgetc(), Traits::eof())) return false;
+    try {
+        if (Traits::eq_int_type(buffer.sgetc(), Traits::eof())) return false;
+    } catch (const std::ios_base::failure&) {
+        // Said by the list's reader, which meets the same failure.
+        return false;
+    }
     if (buffer.in_avail() < static_cast<std::streamsize>(lists::kZipMark.size())) return false;
     std::string start;
     for (std::size_t at = 0; at < lists::kZipMark.size(); ++at) {
