@@ -53,6 +53,7 @@ HOSTILE_TABLE = (
     "=1,Esc\x1b[2J,B867889-C\r\n"
     "-12,Mirror\u202etxt,C5749A0-D\r\n"
     "0112,'''=x,E200000-0\r\n"
+    "0113,Under_x0041_score,B867889-C\r\n"
 )
 # The hexes and names Mindwell holds from it, and the cells a spreadsheet is given for them.
 HOSTILE = [
@@ -68,9 +69,10 @@ HOSTILE = [
     ("=1", "Esc\x1b[2J", "Esc\x1b[2J"),
     ("-12", "Mirror\u202etxt", "Mirror\u202etxt"),
     ("0112", "''=x", "'''=x"),
+    ("0113", "Under_x0041_score", "Under_x0041_score"),
 ]
 HOSTILE_HEX_CELLS = ["0101", "0102", "0103", "0104", "0105", "0106", "0107", "0108", "#1", "'=1",
-                     "'-12", "0112"]
+                     "'-12", "0112", "0113"]
 
 
 def run(*args, stdin=None):
