@@ -44,8 +44,8 @@ int RunList(const Options& options, std::uint64_t firstSeed, std::istream& in,
     }
     auto list = mindwell::cli::WorkbookListFrom(in);
     if (const auto* error = std::get_if<mindwell::lists::WorkbookError>(&list)) {
-        mindwell::cli::WriteMessage(std::cerr, name + ": cannot be read as a workbook: " +
-                                                   error->reason);
+        mindwell::cli::WriteMessage(std::cerr,
+                                    name + ": cannot be read as a workbook: " + error->reason);
         return 1;
     }
     std::istringstream text(std::get<std::string>(std::move(list)));

@@ -125,7 +125,7 @@ bool StartsAsZip(std::istream& in) {
 
 std::variant<lists::PackageParts, WorkbookError> UnpackWorkbook(std::string_view bytes) {
     MemoryZip memory{bytes};
-    zlib_filefunc64_def functions{OpenZip, ReadZip, WriteZip, TellZip,
+    zlib_filefunc64_def functions{OpenZip, ReadZip,  WriteZip, TellZip,
                                   SeekZip, CloseZip, ZipError, &memory};
     const std::unique_ptr<void, CloseUnzip> zip(unzOpen2_64("workbook", &functions));
     if (!zip) return kNotZip;

@@ -19,8 +19,6 @@ namespace {
 
 // A spreadsheet's last row; a longer table is cut off there rather than written broken.
 constexpr std::uint32_t kMaxRows = 1'048'576;
-// Excel's widest column, in characters.
-constexpr double kMaxColumnWidth = 255;
 
 std::filesystem::path TemporaryFolder() {
     const char* folder = std::getenv("TMPDIR");
@@ -97,11 +95,8 @@ bool WorkbookWriter::WriteRow(const runs::TableRow& row) {
 
 bool WorkbookWriter::Finish(runs::RunsOutput& out) {
     for (std::size_t column = 0; column < runs::kTableColumns; ++column) {
-        // A character's width and a little room for the filter's button.
-        const double width =
-            std::min(kMaxColumnWidth, static_cast<double>(widths_.Of(column)) + 3);
         const auto at = static_cast<lxw_col_t>(column);
-        worksheet_set_column(book_->sheet, at, at, width, nullptr);
+        worksheet_set_column(book_->sheet, at, at, widths_.SheetWidth(column), nullptr);
     }
     worksheet_freeze_panes(book_->sheet, 1, 0);
     worksheet_autofilter(book_->sheet, 0, 0, rows_ - 1,

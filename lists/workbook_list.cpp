@@ -45,7 +45,8 @@ std::string PartName(std::string_view folder, std::string_view target) {
         at = slash + 1;
     }
     std::string name;
-    for (const std::string& segment : segments) name.append(name.empty() ? "" : "/").append(segment);
+    for (const std::string& segment : segments)
+        name.append(name.empty() ? "" : "/").append(segment);
     return name;
 }
 
@@ -65,10 +66,10 @@ WorkbookError Broken(std::string_view part) {
 
 // The relationships of `part` ("" for the package's own), none where it has no such part.
 std::variant<std::vector<Relationship>, WorkbookError> RelationshipsOf(const PackageParts& parts,
-                                                                      std::string_view part) {
+                                                                       std::string_view part) {
     const std::string_view folder = FolderOf(part);
-    const std::string relsName = std::string(folder) + "_rels/" +
-                                 std::string(part.substr(folder.size())) + ".rels";
+    const std::string relsName =
+        std::string(folder) + "_rels/" + std::string(part.substr(folder.size())) + ".rels";
     std::vector<Relationship> found;
     const std::string* xml = Part(parts, relsName);
     if (xml == nullptr) return found;
@@ -139,7 +140,7 @@ private:
 };
 
 std::variant<std::vector<std::string>, WorkbookError> SharedStrings(std::string_view name,
-                                                                   const std::string& xml) {
+                                                                    const std::string& xml) {
     std::vector<std::string> strings;
     XmlScanner scanner(xml);
     StringText item;
@@ -187,7 +188,8 @@ std::optional<std::size_t> ColumnOf(std::string_view reference) {
 std::optional<std::uint64_t> RowNumber(std::string_view text) {
     std::uint64_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || number == 0 || number > kMaxRow) {
+    if (error != std::errc() || end != text.data() + text.size() || number == 0 ||
+        number > kMaxRow) {
         return std::nullopt;
     }
     return number;
@@ -267,7 +269,8 @@ std::optional<WorkbookError> SheetList::StartRow(const XmlScanner& scanner) {
         }
         number = *parsed;
     }
-    if (number > kMaxRow) return WorkbookError{"its sheet's row numbers are out of order or out of range"};
+    if (number > kMaxRow)
+        return WorkbookError{"its sheet's row numbers are out of order or out of range"};
     if (number - lastRow_ - 1 > kMaxWorkbookListBytes - list_.size()) return TooLarge();
     list_.append(number - lastRow_ - 1, '\n');
     lastRow_ = number;

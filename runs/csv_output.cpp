@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "formula_guard.h"
 #include "csv_field.h"
+#include "formula_guard.h"
 #include "table_cells.h"
 
 namespace mindwell::runs {

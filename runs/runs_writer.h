@@ -61,8 +61,8 @@ public:
                RunsOutput& out, AgainPlan again = {})
         : RunsWriter(WriterFor(format, headers), count, firstSeed, out, std::move(again)) {}
     // The runs in a format written by a writer of the caller's.
-    RunsWriter(std::unique_ptr<FormatWriter> writer, std::uint64_t count,
-               std::uint64_t firstSeed, RunsOutput& out, AgainPlan again = {})
+    RunsWriter(std::unique_ptr<FormatWriter> writer, std::uint64_t count, std::uint64_t firstSeed,
+               RunsOutput& out, AgainPlan again = {})
         : writer_(std::move(writer)),
           count_(count),
           again_(std::move(again)),

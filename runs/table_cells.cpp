@@ -41,4 +41,10 @@ void ColumnWidths::Widen(const TableRow& row) {
     }
 }
 
+double ColumnWidths::SheetWidth(std::size_t column) const {
+    constexpr std::size_t kFilterButton = 3;
+    constexpr std::size_t kWidest = 255;
+    return static_cast<double>(std::min(kWidest, widths_[column] + kFilterButton));
+}
+
 }  // namespace mindwell::runs

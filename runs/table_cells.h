@@ -20,8 +20,8 @@ namespace mindwell::runs {
 
 inline constexpr std::size_t kTableColumns = 13;
 inline constexpr std::array<std::string_view, kTableColumns> kTableHeader{
-    "Hex", "Name", "UWP", "Population", "Law", "Seed", "Run", "UAP", "World View", "Commercial",
-    "Educational", "Government", "Secret Society"};
+    "Hex", "Name",       "UWP",        "Population",  "Law",        "Seed",          "Run",
+    "UAP", "World View", "Commercial", "Educational", "Government", "Secret Society"};
 // The columns of text from outside, which a spreadsheet could take for a formula.
 inline constexpr std::size_t kHexColumn = 0;
 inline constexpr std::size_t kNameColumn = 1;
@@ -38,6 +38,9 @@ public:
     ColumnWidths();
     void Widen(const TableRow& row);
     std::size_t Of(std::size_t column) const { return widths_[column]; }
+    // The column's width in a spreadsheet, in characters: its widest cell and a little room for
+    // the filter's button, at most a spreadsheet's widest column.
+    double SheetWidth(std::size_t column) const;
 
 private:
     std::array<std::size_t, kTableColumns> widths_{};

@@ -16,7 +16,8 @@
 namespace mindwell::lists {
 namespace {
 
-constexpr std::string_view kMain = R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")";
+constexpr std::string_view kMain =
+    R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")";
 constexpr std::string_view kRelationships =
     R"(xmlns="http://schemas.openxmlformats.org/package/2006/relationships")";
 
@@ -47,8 +48,8 @@ PackageParts Package(const std::string& sheetData, const std::string& strings = 
     parts["xl/worksheets/sheet1.xml"] = "<worksheet " + std::string(kMain) +
                                         "><sheetData><row r=\"1\"><c t=\"inlineStr\"><is><t>"
                                         "Not this sheet</t></is></c></row></sheetData></worksheet>";
-    parts["xl/worksheets/sheet2.xml"] =
-        "<worksheet " + std::string(kMain) + "><sheetData>" + sheetData + "</sheetData></worksheet>";
+    parts["xl/worksheets/sheet2.xml"] = "<worksheet " + std::string(kMain) + "><sheetData>" +
+                                        sheetData + "</sheetData></worksheet>";
     parts["xl/sharedStrings.xml"] = "<sst " + std::string(kMain) + ">" + strings + "</sst>";
     return parts;
 }
@@ -96,15 +97,15 @@ TEST(WorkbookListTest, WritesEachCellAsASpreadsheetShowsIt) {
         {"escapes, references and CDATA",
          "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>2</v></c>" + Inline("B1", "&lt;&amp;&#x4E1C;&#65;") +
              "<c r=\"C1\" t=\"inlineStr\"><is><t><![CDATA[<raw & kept>]]></t></is></c></row>",
-         "Esc\x1B[2J and _x0041_,<&\xE4\xB8\x9C" "A,<raw & kept>\n"},
+         "Esc\x1B[2J and _x0041_,<&\xE4\xB8\x9C"
+         "A,<raw & kept>\n"},
         {"guarded and quoted as the table format writes a name",
          "<row r=\"1\">" + Inline("A1", "=SUM(1+2)") + Inline("B1", "'quoted") +
              Inline("C1", "#1") + Inline("D1", "Upper&#13;&#10;Mere") + Inline("E1", " a,b ") +
              "</row>",
          "'=SUM(1+2),''quoted,\"#1\",\"Upper\r\nMere\",\" a,b \"\n"},
         {"line ends in the XML itself are line feeds",
-         "<row r=\"1\">" + Inline("A1", "Upper\r\nMere\rEnd") + "</row>",
-         "\"Upper\nMere\nEnd\"\n"},
+         "<row r=\"1\">" + Inline("A1", "Upper\r\nMere\rEnd") + "</row>", "\"Upper\nMere\nEnd\"\n"},
     };
     for (const Case& c : cases) {
         const auto list = WorkbookListText(Package(c.sheetData, strings));
@@ -123,8 +124,8 @@ TEST(WorkbookListTest, RefusesWhatIsNoWorkbookWithAReason) {
     PackageParts noSheet = Package("");
     noSheet.erase("xl/worksheets/sheet2.xml");
     PackageParts doctype = Package("");
-    doctype["xl/sharedStrings.xml"] =
-        "<!DOCTYPE sst [<!ENTITY a \"aaaa\">]><sst " + std::string(kMain) + "><si><t>&a;</t></si></sst>";
+    doctype["xl/sharedStrings.xml"] = "<!DOCTYPE sst [<!ENTITY a \"aaaa\">]><sst " +
+                                      std::string(kMain) + "><si><t>&a;</t></si></sst>";
     const std::string sheetBroken = "its part xl/worksheets/sheet2.xml is not XML a workbook holds";
     const Case cases[] = {
         {"no parts", {}, "it is a zip file, but holds no workbook"},
@@ -133,8 +134,8 @@ TEST(WorkbookListTest, RefusesWhatIsNoWorkbookWithAReason) {
          "its part xl/sharedStrings.xml is not XML a workbook holds"},
         {"an unclosed tag", Package("<row r=\"1\"><c r=\"A1\""), sheetBroken},
         {"an unknown entity", Package("<row>" + Inline("A1", "&bogus;") + "</row>"), sheetBroken},
-        {"a reference to a character XML forbids", Package("<row>" + Inline("A1", "&#0;") + "</row>"),
-         sheetBroken},
+        {"a reference to a character XML forbids",
+         Package("<row>" + Inline("A1", "&#0;") + "</row>"), sheetBroken},
         {"an unclosed CDATA section", Package("<row><c t=\"inlineStr\"><is><t><![CDATA[x"),
          sheetBroken},
         {"a shared string it does not have",
@@ -170,11 +171,11 @@ TEST(WorkbookListTest, RefusesASheetPastTheListsBytes) {
 // The list made is read as the table format is: header found, guards taken off, the hex of three
 // digits that a spreadsheet made of 0101 given back its zero, messages by row number.
 TEST(WorkbookListTest, IsReadAsAListOfTheSameRows) {
-    const auto list = WorkbookListText(Package(
-        "<row r=\"2\">" + Inline("A2", "Hex") + Inline("B2", "Name") + Inline("C2", "UWP") +
-        "</row><row r=\"3\"><c r=\"A3\"><v>101</v></c>" + Inline("B3", "=SUM(1+2)") +
-        Inline("C3", "B867889-C") + "</row><row r=\"5\">" + Inline("A5", "0102") +
-        Inline("B5", "Orsol") + Inline("C5", "B12345") + "</row>"));
+    const auto list = WorkbookListText(
+        Package("<row r=\"2\">" + Inline("A2", "Hex") + Inline("B2", "Name") + Inline("C2", "UWP") +
+                "</row><row r=\"3\"><c r=\"A3\"><v>101</v></c>" + Inline("B3", "=SUM(1+2)") +
+                Inline("C3", "B867889-C") + "</row><row r=\"5\">" + Inline("A5", "0102") +
+                Inline("B5", "Orsol") + Inline("C5", "B12345") + "</row>"));
     ASSERT_TRUE(std::holds_alternative<std::string>(list));
     TextBytes bytes(std::get<std::string>(list));
     WorldListParser parser(bytes);
