@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbook_list.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -160,16 +160,51 @@ std::variant<std::vector<std::string>, WorkbookError> SharedStrings(std::string_
     }
 }
 
-// A number as a spreadsheet's General format shows it: a whole number in its digits (101, not
-// 101.0 or 1.01E2), any other as written.
+// A number as a spreadsheet's General format shows it: a whole number of up to 15 digits in its
+// digits (101, not 101.0 or 1.01E2), any other as written. Read digit by digit, so that no locale
+// and no rounding has a say.
 std::string NumberText(const std::string& value) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error == std::errc() && end == value.data() + value.size() && std::isfinite(number) &&
-        number == std::trunc(number) && std::fabs(number) < 1e15) {
-        return std::to_string(static_cast<std::int64_t>(number));
+    constexpr std::size_t kMaxDigits = 15;
+    std::string_view rest = value;
+    const bool negative = rest.starts_with('-');
+    if (negative) rest.remove_prefix(1);
+    std::string digits;
+    std::size_t point = std::string_view::npos;
+    while (!rest.empty() && ((rest.front() >= '0' && rest.front() <= '9') ||
+                             (rest.front() == '.' && point == std::string_view::npos))) {
+        if (rest.front() == '.') {
+            point = digits.size();
+        } else {
+            digits += rest.front();
+        }
+        rest.remove_prefix(1);
     }
-    return value;
+    if (digits.empty()) return value;
+    if (point == std::string_view::npos) point = digits.size();
+    int exponent = 0;
+    if (!rest.empty() && (rest.front() == 'E' || rest.front() == 'e')) {
+        rest.remove_prefix(rest.size() > 1 && rest[1] == '+' ? 2 : 1);
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), exponent);
+        if (error != std::errc() || end != rest.data() + rest.size()) return value;
+        rest = {};
+    }
+    if (!rest.empty() || exponent > static_cast<int>(kMaxDigits) ||
+        exponent < -static_cast<int>(digits.size())) {
+        return value;
+    }
+    const auto whole = static_cast<std::ptrdiff_t>(point) + exponent;
+    if (whole < 0) return value;
+    const auto wholeDigits = static_cast<std::size_t>(whole);
+    if (wholeDigits < digits.size() &&
+        digits.find_first_not_of('0', wholeDigits) != std::string::npos) {
+        return value;
+    }
+    digits.resize(wholeDigits, '0');
+    const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+    digits.erase(0, first);
+    if (digits.size() > kMaxDigits) return value;
+    if (digits.empty()) return "0";
+    return negative ? "-" + digits : digits;
 }
 
 // The column of a cell reference ("AB12"), from 0; nothing where it is not one.

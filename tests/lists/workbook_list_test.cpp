@@ -79,8 +79,10 @@ TEST(WorkbookListTest, WritesEachCellAsASpreadsheetShowsIt) {
         {"numbers in their digits",
          "<row r=\"1\"><c r=\"A1\"><v>101</v></c><c r=\"B1\" t=\"n\"><v>1.5</v></c>"
          "<c r=\"C1\"><v>1.0E2</v></c><c r=\"D1\"><v>1.3679457532755299E+19</v></c>"
-         "<c r=\"E1\"><v>-7</v></c></row>",
-         "101,1.5,100,1.3679457532755299E+19,'-7\n"},
+         "<c r=\"E1\"><v>-7</v></c><c r=\"F1\"><v>0101.00</v></c><c r=\"G1\"><v>-0</v></c>"
+         "<c r=\"H1\"><v>1.25E1</v></c><c r=\"I1\"><v>999999999999999</v></c>"
+         "<c r=\"J1\"><v>1E15</v></c><c r=\"K1\"><v>5E-1</v></c><c r=\"L1\"><v>12ab</v></c></row>",
+         "101,1.5,100,1.3679457532755299E+19,'-7,101,0,1.25E1,999999999999999,1E15,5E-1,12ab\n"},
         {"booleans, a formula's string and an error",
          "<row r=\"1\"><c r=\"A1\" t=\"b\"><v>1</v></c><c r=\"B1\" t=\"b\"><v>0</v></c>"
          "<c r=\"C1\" t=\"str\"><f>A1&amp;\"x\"</f><v>TRUEx</v></c><c r=\"D1\" t=\"e\">"
