@@ -3,6 +3,9 @@
 #include "workbook_parts.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "spreadsheet_text.h"
@@ -74,6 +77,15 @@ void AppendRow(std::string& sheet, std::size_t number, const TableRow& row, char
     sheet.append("</row>");
 }
 
+// A column's width as a workbook stores it: that many characters of 7 pixels and the cell's 5
+// pixels of padding, in 256ths of a character, as spreadsheets write it.
+std::string StoredWidth(double characters) {
+    const double stored = std::floor((characters * 7 + 5) / 7 * 256) / 256;
+    std::array<char, 32> text{};
+    const int length = std::snprintf(text.data(), text.size(), "%.12g", stored);
+    return {text.data(), static_cast<std::size_t>(length)};
+}
+
 std::string Sheet(const std::vector<TableRow>& rows) {
     ColumnWidths widths;
     for (const TableRow& row : rows) widths.Widen(row);
@@ -90,7 +102,7 @@ std::string Sheet(const std::vector<TableRow>& rows) {
     for (std::size_t column = 0; column < kTableColumns; ++column) {
         const std::string number = std::to_string(column + 1);
         sheet.append("<col min=\"").append(number).append("\" max=\"").append(number);
-        sheet.append("\" width=\"").append(std::to_string(widths.SheetWidth(column)));
+        sheet.append("\" width=\"").append(StoredWidth(widths.SheetWidth(column)));
         sheet.append("\" customWidth=\"1\"/>");
     }
     sheet.append("</cols><sheetData>");

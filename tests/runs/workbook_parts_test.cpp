@@ -62,8 +62,8 @@ TEST(WorkbookPartsTest, HoldTheCsvCellsOfTheSameRuns) {
                          "state=\"frozen\"/>"),
               std::string::npos);
     EXPECT_NE(sheet.find("<autoFilter ref=\"A1:M7\"/>"), std::string::npos);
-    // The seed column: twenty digits and the filter's button.
-    EXPECT_NE(sheet.find("<col min=\"6\" max=\"6\" width=\"23.000000\""), std::string::npos);
+    // The seed column: twenty digits and the filter's button, stored as spreadsheets store it.
+    EXPECT_NE(sheet.find("<col min=\"6\" max=\"6\" width=\"23.7109375\""), std::string::npos);
 }
 
 }  // namespace

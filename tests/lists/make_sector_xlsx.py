@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Mindwell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes sector.xlsx beside this script, once, as another program saves a workbook (Debian's
+"""Writes samples/sector.xlsx, once, as another program saves a workbook (Debian's
 python3-openpyxl): hexes typed as numbers (so 101 for 0101), a blank first row and a blank row
 between worlds, a name that looks like a formula, a column of remarks, a world whose UWP is wrong,
 and a second sheet that is not read."""
@@ -26,4 +26,4 @@ sheet["B4"].data_type = "s"
 notes = book.create_sheet("Notes")
 notes.append(["Hex", "Name", "UWP"])
 notes.append(["0909", "Not Read", "B867889-C"])
-book.save(Path(__file__).with_name("sector.xlsx"))
+book.save(Path(__file__).with_name("samples") / "sector.xlsx")
