@@ -309,16 +309,24 @@ test("Save spreadsheet holds mindwell-cli's workbook cells, and workbooks from e
   assert.deepEqual(await saveAll(page, "#SaveTable"), cliList(path, again, "csv").stdout);
 });
 
-test("a file that is no workbook is not opened, saying why as mindwell-cli does", async () => {
+test("a file that is no workbook, or one that unpacks past the bound, is not opened, saying why as mindwell-cli does", async () => {
+  writeFileSync(join(scratch, "cut.xlsx"), readFileSync(join(scratch, "sector.xlsx")).subarray(0, 2000));
+  // A sheet of 65 MiB deflated to some 64 KiB: a zip bomb.
+  const bomb = spawnSync("/usr/bin/python3", ["-c", "import sys, zipfile\n" +
+    "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z: z.writestr('xl/worksheets/sheet1.xml', b'<' * (65 << 20))",
+  join(scratch, "bomb.xlsx")]);
+  assert.equal(bomb.status, 0, bomb.stderr.toString());
+  const cases = [
+    ["cut.xlsx", "it is no zip file a workbook is kept in"],
+    ["bomb.xlsx", "it unpacks to more than the 67108864 bytes a workbook of worlds may hold"],
+  ];
   await openAt(page, server.url);
-  const cut = readFileSync(join(scratch, "sector.xlsx")).subarray(0, 2000);
-  writeFileSync(join(scratch, "cut.xlsx"), cut);
-  await page.setInputFiles("#ListFile", join(scratch, "cut.xlsx"));
-  await page.waitForFunction(() => document.getElementById("ListMessage").textContent.includes("cut.xlsx"));
-  const cli = cliList(join(scratch, "cut.xlsx"), "1");
-  assert.deepEqual(cli.messages, ["cut.xlsx: cannot be read as a workbook: it is no zip file a workbook is kept in"]);
-  assert.equal(await page.textContent("#ListMessage"),
-    '"cut.xlsx" is not open: it cannot be read as a workbook: it is no zip file a workbook is kept in.');
+  for (const [file, reason] of cases) {
+    await page.setInputFiles("#ListFile", join(scratch, file));
+    await page.waitForFunction((name) => document.getElementById("ListMessage").textContent.includes(name), file);
+    assert.deepEqual(cliList(join(scratch, file), "1").messages, [`${file}: cannot be read as a workbook: ${reason}`]);
+    assert.equal(await page.textContent("#ListMessage"), `"${file}" is not open: it cannot be read as a workbook: ${reason}.`);
+  }
 });
 
 // The controls of both parts that must work whatever a link held.
