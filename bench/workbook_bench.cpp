@@ -22,8 +22,8 @@ std::string WriteList(const std::string& folder, int worlds) {
     const std::string path = folder + "/worlds-" + std::to_string(worlds) + ".csv";
     std::ofstream file(path, std::ios::binary);
     file << "Hex,Name,UWP\r\n";
-    constexpr std::string_view kUwps[] = {"B867889-C", "C5749A0-D", "E200000-0", "A777759-C",
-                                          "X9A5B47-3", "D768521-7"};
+    constexpr std::string_view kUwps[] = {"B867889-C", "C5749A0-D", "E200000-0",
+                                          "A777759-C", "X9A5B47-3", "D768521-7"};
     for (int world = 0; world < worlds; ++world) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "%02d%02d", world / 40 % 100 + 1, world % 40 + 1);
@@ -34,8 +34,8 @@ std::string WriteList(const std::string& folder, int worlds) {
 
 double RunMilliseconds(const std::string& program, const std::string& list, const char* format,
                        const std::string& output) {
-    const ChildRun run = RunChild(
-        {program, "--worlds", list, "--seed", "42", "--format", format}, {}, output);
+    const ChildRun run =
+        RunChild({program, "--worlds", list, "--seed", "42", "--format", format}, {}, output);
     if (run.exitStatus != 0) std::fprintf(stderr, "workbook_bench: %s failed\n", format);
     return static_cast<double>(run.cpu.count()) / 1e6;
 }

@@ -23,6 +23,14 @@ std::optional<std::uint32_t> EscapeAt(std::string_view text) {
     return unit;
 }
 
+// Whether the text starts as an escape does, "_x" and four hex digits, whatever follows them: a
+// character after them may be escaped itself, its escape starting with the "_" that closes
+// theirs.
+bool StartsAsEscape(std::string_view text) {
+    return text.size() >= kEscapeLength - 1 && text.starts_with("_x") &&
+           text.substr(2, 4).find_first_not_of("0123456789ABCDEFabcdef") == std::string_view::npos;
+}
+
 void AppendEscape(std::string& out, std::uint32_t unit) {
     constexpr std::string_view kHex = "0123456789ABCDEF";
     out.append("_x");
@@ -38,7 +46,7 @@ std::string SpreadsheetEscaped(std::string_view text) {
     for (std::size_t at = 0; at < text.size(); ++at) {
         const auto c = static_cast<unsigned char>(text[at]);
         const std::string_view rest = text.substr(at);
-        if ((c < 0x20 && c != '\t' && c != '\n') || (c == '_' && EscapeAt(rest))) {
+        if ((c < 0x20 && c != '\t' && c != '\n') || (c == '_' && StartsAsEscape(rest))) {
             AppendEscape(out, c);
         } else if (rest.starts_with("\xEF\xBF\xBE") || rest.starts_with("\xEF\xBF\xBF")) {
             AppendEscape(out, rest[2] == '\xBE' ? 0xFFFE : 0xFFFF);

@@ -12,7 +12,7 @@
 namespace mindwell::lists {
 
 // The text with every character XML cannot keep (controls but tab and line feed, U+FFFE, U+FFFF)
-// and the "_" before every pattern escaped. `text` is UTF-8.
+// escaped, and the "_" of every "_x" and four hex digits. `text` is UTF-8.
 std::string SpreadsheetEscaped(std::string_view text);
 
 // The text with its escapes replaced by what they stand for.

@@ -204,6 +204,8 @@ TEST(SpreadsheetTextTest, EscapesWhatXmlCannotKeepAndReadsItBack) {
         {"Cr\rLf\n\tTab", "Cr_x000D_Lf\n\tTab"},
         {"_x0041_", "_x005F_x0041_"},
         {"_x004_ and _xZZZZ_ and x_", "_x004_ and _xZZZZ_ and x_"},
+        // An escape's start before a character escaped itself.
+        {"_x001B\x0C", "_x005F_x001B_x000C_"},
         {"Nul\x01\x1F", "Nul_x0001__x001F_"},
         {"\xEF\xBF\xBE\xEF\xBF\xBF", "_xFFFE__xFFFF_"},
         {"Mirror\xE2\x80\xAEtxt \xE6\x9D\xB1", "Mirror\xE2\x80\xAEtxt \xE6\x9D\xB1"},
