@@ -52,7 +52,7 @@ void AppendEscaped(std::string& out, std::string_view text) {
 }
 
 std::string ColumnLetter(std::size_t column) {
-    return std::string(1, static_cast<char>('A' + column));
+    return {static_cast<char>('A' + column)};
 }
 
 // "A1:M9" for the header and `rows` rows.
@@ -70,7 +70,7 @@ void AppendRow(std::string& sheet, std::size_t number, const TableRow& row, char
             sheet.append("/>");
             continue;
         }
-        sheet.append(" t=\"inlineStr\"><is><t xml:space=\"preserve\">");
+        sheet.append(R"( t="inlineStr"><is><t xml:space="preserve">)");
         AppendEscaped(sheet, lists::SpreadsheetEscaped(row[column]));
         sheet.append("</t></is></c>");
     }
@@ -103,7 +103,7 @@ std::string Sheet(const std::vector<TableRow>& rows) {
         const std::string number = std::to_string(column + 1);
         sheet.append("<col min=\"").append(number).append("\" max=\"").append(number);
         sheet.append("\" width=\"").append(StoredWidth(widths.SheetWidth(column)));
-        sheet.append("\" customWidth=\"1\"/>");
+        sheet.append(R"(" customWidth="1"/>)");
     }
     sheet.append("</cols><sheetData>");
     TableRow header;
@@ -143,7 +143,7 @@ std::vector<PackagePart> WorkbookParts(const std::vector<TableRow>& rows) {
              contentType +
              "sheet.main+xml\"/><Override PartName=\"/xl/worksheets/sheet1.xml\" "
              "ContentType=\"" +
-             contentType + "worksheet+xml\"/><Override PartName=\"/xl/styles.xml\" ContentType=\"" +
+             contentType + R"(worksheet+xml"/><Override PartName="/xl/styles.xml" ContentType=")" +
              contentType + "styles+xml\"/></Types>"});
     parts.push_back(
         {"_rels/.rels", Relationships(Relationship("rId1", "officeDocument", "xl/workbook.xml"))});
