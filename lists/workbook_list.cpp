@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -87,11 +88,14 @@ std::variant<std::vector<Relationship>, WorkbookError> RelationshipsOf(const Pac
     }
 }
 
+const Relationship* Find(const std::vector<Relationship>& relationships,
+                         const std::function<bool(const Relationship&)>& wanted) {
+    const auto found = std::find_if(relationships.begin(), relationships.end(), wanted);
+    return found == relationships.end() ? nullptr : &*found;
+}
+
 const Relationship* OfType(const std::vector<Relationship>& relationships, std::string_view type) {
-    for (const Relationship& relationship : relationships) {
-        if (relationship.type.ends_with(type)) return &relationship;
-    }
-    return nullptr;
+    return Find(relationships, [type](const Relationship& r) { return r.type.ends_with(type); });
 }
 
 // The id of the workbook's first sheet, by its relationship.
@@ -392,15 +396,13 @@ std::variant<std::string, WorkbookError> WorkbookListText(const PackageParts& pa
     const auto& workbookRelationships = std::get<std::vector<Relationship>>(relationships);
     auto sheetId = FirstSheetId(workbookName, *workbook);
     if (auto* error = std::get_if<WorkbookError>(&sheetId)) return *error;
-    const std::string* sheet = nullptr;
-    std::string sheetName;
-    for (const Relationship& relationship : workbookRelationships) {
-        if (relationship.id == std::get<std::string>(sheetId)) {
-            sheetName = relationship.target;
-            sheet = Part(parts, sheetName);
-        }
-    }
+    const Relationship* sheetRelationship =
+        Find(workbookRelationships,
+             [&sheetId](const Relationship& r) { return r.id == std::get<std::string>(sheetId); });
+    const std::string* sheet =
+        sheetRelationship == nullptr ? nullptr : Part(parts, sheetRelationship->target);
     if (sheet == nullptr) return WorkbookError{"its first sheet is missing"};
+    const std::string& sheetName = sheetRelationship->target;
 
     std::vector<std::string> strings;
     if (const Relationship* shared = OfType(workbookRelationships, "/sharedStrings")) {
