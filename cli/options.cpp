@@ -79,7 +79,7 @@ Output:
 Exit status:
   0 success; 1 a world line had no UWP or was too long, the list could not be read on
   (FILE: cannot be read (reason)), the list held no world (mindwell-cli: no worlds in FILE;
-  csv and overview still write their header), or the output (the help and the version too)
+  csv, overview and xlsx still write their header), or the output (the help and the version too)
   could not be written; 2 a bad option or value, reported in one line on standard
   error with nothing on standard output. Outside text in a message, such as a line's words or
   a file name, has its control characters and bytes outside UTF-8 escaped; a name's bytes
