@@ -36,7 +36,10 @@ constexpr std::string_view kFooter = R"(Worlds (give one of the three):
                            UTF-8 or UTF-16. Blank lines and lines whose first character after
                            any blanks is '#' are skipped. A line that should be a world and is
                            not, or is longer than 4096 bytes, is reported on standard error as
-                           FILE:LINE: reason, and the rest goes on.
+                           FILE:LINE: reason, and the rest goes on. A spreadsheet
+                           workbook (.xlsx) is read too: its first sheet, as a
+                           comma-separated list with a header, each row the line of its
+                           number.
 
 Seeds:
   Every report has a seed of its own. The first report's seed is --seed N (0 to 2^64 - 1),
@@ -69,12 +72,15 @@ Output:
   overview
         One aligned line a run: hex, name, UWP, population, law, UAP, world view and each
         kind's UID ("-" where absent), under the first seed and a header.
+  xlsx  The csv's cells as a spreadsheet workbook (Office Open XML), every cell text, so
+        hexes, seeds and names come back exactly and no name is taken for a formula; the
+        header row frozen, with an autofilter. Binary: redirect it to a file (> worlds.xlsx).
   Output is written as each line is read, so a list of any length needs little memory.
 
 Exit status:
   0 success; 1 a world line had no UWP or was too long, the list could not be read on
   (FILE: cannot be read (reason)), the list held no world (mindwell-cli: no worlds in FILE;
-  csv and overview still write their header), or the output (the help and the version too)
+  csv, overview and xlsx still write their header), or the output (the help and the version too)
   could not be written; 2 a bad option or value, reported in one line on standard
   error with nothing on standard output. Outside text in a message, such as a line's words or
   a file name, has its control characters and bytes outside UTF-8 escaped; a name's bytes
@@ -89,11 +95,12 @@ Examples:
 static_assert(lists::kMaxWorldLineLength == 4096, "the footer names the longest world line");
 
 // Each output format by the name --format takes.
-constexpr std::array<std::pair<std::string_view, Format>, 4> kFormats{{
+constexpr std::array<std::pair<std::string_view, OutputFormat>, 5> kFormats{{
     {"text", Format::Text},
     {"json", Format::Json},
     {"csv", Format::Csv},
     {"overview", Format::Overview},
+    {"xlsx", WorkbookFormat{}},
 }};
 
 constexpr std::string_view kSeedsAccepted = "a whole number from 0 to 18446744073709551615";
@@ -155,7 +162,7 @@ std::variant<Options, UsageError> Checked(const CLI::App& app, const Given& give
         return named.first == given.format;
     });
     if (format == kFormats.end()) {
-        return NotAccepted("--format", given.format, "text, json, csv or overview");
+        return NotAccepted("--format", given.format, "text, json, csv, overview or xlsx");
     }
     options.format = format->second;
     if (app.count("--again") > 0) {
@@ -192,7 +199,7 @@ std::variant<Options, Help, Version, UsageError> ParseOptions(int argc, const ch
     app.add_option("--count", given.count, "runs for each world, like pressing Repeat UWP")
         ->type_name("K")
         ->capture_default_str();
-    app.add_option("--format", given.format, "text, json (JSON Lines), csv or overview")
+    app.add_option("--format", given.format, "text, json (JSON Lines), csv, overview or xlsx")
         ->type_name("FORMAT")
         ->capture_default_str();
     auto* again = app.add_option("--again", given.again,

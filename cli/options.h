@@ -23,11 +23,18 @@ struct ListPath {
     friend bool operator==(const ListPath&, const ListPath&) = default;
 };
 
+// --format xlsx: a workbook, which the command line writes itself (workbook_writer.h) rather
+// than through runs/, since its library is no part of the page's build.
+struct WorkbookFormat {
+    friend bool operator==(const WorkbookFormat&, const WorkbookFormat&) = default;
+};
+using OutputFormat = std::variant<Format, WorkbookFormat>;
+
 struct Options {
     std::variant<WorldInputs, ListPath> worlds;
     std::optional<std::uint64_t> seed;  // none: drawn from the clock
     std::uint64_t count = 1;            // runs per world
-    Format format = Format::Text;
+    OutputFormat format = Format::Text;
     std::vector<std::uint64_t> again;  // places of a list's worlds rolled again, in order
     friend bool operator==(const Options&, const Options&) = default;
 };

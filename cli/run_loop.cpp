@@ -10,6 +10,7 @@
 #include "list_roll.h"
 #include "messages.h"
 #include "stream_bytes.h"
+#include "workbook_writer.h"
 #include "world_list_parser.h"
 
 namespace mindwell::cli {
@@ -36,13 +37,20 @@ void WriteLineMessage(std::ostream& err, std::string_view listName, std::uint64_
     cli::WriteMessage(err, message);
 }
 
+std::unique_ptr<runs::FormatWriter> WriterFor(const Options& options) {
+    if (const auto* format = std::get_if<Format>(&options.format)) {
+        return runs::WriterFor(*format, ShowsHeaderLines(options));
+    }
+    return std::make_unique<WorkbookWriter>();
+}
+
 // Each run written in the chosen format as it comes, each bad line told on standard error.
 class WrittenRuns final : public runs::RollSink {
 public:
     WrittenRuns(const Options& options, std::uint64_t firstSeed, std::ostream& out,
                 std::ostream& err, std::string_view listName)
         : output_(out),
-          runs_(runs::WriterFor(options.format, ShowsHeaderLines(options)), firstSeed, output_),
+          runs_(WriterFor(options), firstSeed, output_),
           err_(err),
           listName_(listName) {}
 
@@ -57,6 +65,8 @@ public:
     }
 
     bool BadLines() const { return badLines_; }
+    // False when the output failed, now or before.
+    bool Finish() { return runs_.Finish(); }
 
 private:
     StreamOutput output_;
@@ -94,6 +104,11 @@ int RunWorlds(const Options& options, std::uint64_t firstSeed, const ListInput* 
                                   listInput->name + " holds " + std::to_string(worlds));
             status = 1;
         }
+    }
+    // A workbook is written whole at the end, through temporary files that may fail on their own.
+    if (!written.Finish() && out) {
+        WriteMessage(err, std::string(kProgramName) + ": cannot write the output");
+        status = 1;
     }
     return cli::FinishOutput(out, err, status);
 }

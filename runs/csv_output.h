@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table format, for spreadsheets (RFC 4180): a header row, then one row a run with the world,
-// its seed and run, its attitude and the UID of each institution kind, empty where the world has
-// none. A hex or name that a spreadsheet would take for a formula is guarded by an apostrophe
-// (lists::FormulaGuarded); a field holding a comma, a quote, a line end or blanks at either end,
-// or starting with a comment mark or a byte-order mark, is quoted, its quotes doubled, so that
-// every hex and name reads back as it was written, in a spreadsheet and in Mindwell's own reader.
-// Control characters are kept as they are: the table is data, not text for a terminal. CR LF ends
-// every row.
+// The table format, for spreadsheets (RFC 4180): the table's cells (table_cells.h), a header
+// row, then one row a run with the world, its seed and run, its attitude and the UID of each
+// institution kind, empty where the world has none. A hex or name that a spreadsheet would take
+// for a formula is guarded by an apostrophe (lists::FormulaGuarded); a field holding a comma, a
+// quote, a line end or blanks at either end, or starting with a comment mark or a byte-order mark,
+// is quoted, its quotes doubled (lists::AppendCsvField), so that every hex and name reads back as
+// it was written, in a spreadsheet and in Mindwell's own reader. Control characters are kept as
+// they are: the table is data, not text for a terminal. CR LF ends every row.
 #pragma once
 
 #include <string>
@@ -24,10 +24,6 @@ public:
                RunsOutput& out) override;
 
 private:
-    void Field(std::string_view text);
-    // The row's last comma made its line end, and the row written.
-    bool EndRow(RunsOutput& out);
-
     std::string row_;  // kept from run to run, so that its buffer is reused
 };
 

@@ -24,6 +24,13 @@ public:
         return !failed_;
     }
 
+    // Writes what stands after the last run, once every run has been given; false when the
+    // output failed, now or before.
+    bool Finish() {
+        failed_ = failed_ || !writer_->Finish(out_);
+        return !failed_;
+    }
+
 private:
     std::unique_ptr<FormatWriter> writer_;
     RunsOutput& out_;

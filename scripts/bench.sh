@@ -12,7 +12,7 @@ ensure_packages_for bench
 
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target core_bench cli_bench list_layouts_bench quote_bomb_bench \
+cmake --build "$build" --target core_bench cli_bench workbook_bench list_layouts_bench quote_bomb_bench \
     window_launch_bench window_click_bench >/dev/null
 
 # The window's programs need a runtime folder and no session bus; Xvfb runs on a free display
@@ -42,6 +42,11 @@ echo "|---|---|---|---|---|---|"
     | "| core: a whole run with its report (population A, law 5) | \($m.BM_WholeRun.cpu_time | round) ns, \($m.BM_WholeRun["allocs/run"] | round) allocation | \($m.BM_Floor.cpu_time | round) ns (floor: \($m.BM_Floor["draws/run"]) draws, \($m.BM_WholeRun["bytes/run"] | round) bytes) | \(($ratio * 100 | round) / 100)x | <= 2x | \(if $ratio <= 2 then "met" else "missed: \(($ratio / 2 * 100 | round) / 100)x the target" end) |"'
 
 "$build/bench/cli_bench" "$build/cli/mindwell-cli" 5
+
+# The workbook writer against the CSV writer, 500 and 10,000 worlds.
+workbooks=$(mktemp -d)
+"$build/bench/workbook_bench" "$build/cli/mindwell-cli" "$workbooks" 15
+rm -rf "$workbooks"
 
 # One invented sector in every list layout, written afresh by a script, against a plain list; its
 # lines a hundred times over, so that the program's start-up is a small part of what is measured.

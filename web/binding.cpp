@@ -29,8 +29,11 @@
 #include "presence_rules.h"
 #include "report_seeds.h"
 #include "report_text.h"
+#include "table_cells.h"
 #include "text_output.h"
 #include "uid_fields.h"
+#include "workbook_list.h"
+#include "workbook_parts.h"
 #include "world_line.h"
 #include "world_list_parser.h"
 #include "world_profile.h"
@@ -231,6 +234,11 @@ val RunObject(const WorldInputs& world, const runs::RunLabel& label,
     object.set("worldView", run.profile.WorldView);
     object.set("attitudeBand", AttitudeBand(run.profile.UAPValue));
     object.set("institutions", Institutions(run.profile));
+    val cells = val::array();
+    for (const std::string& cell : runs::TableCells(world, label, run)) {
+        cells.call<void>("push", cell);
+    }
+    object.set("cells", cells);
     return object;
 }
 
@@ -291,7 +299,8 @@ private:
 //     (what the report is, as the text format's header line says it, shown safely), body (the
 //     report before its credits, CR LF line ends), uap (its value), uapDigit, worldView,
 //     attitudeBand (0 for UAP 0 to 3, 1 for 4 to 6, 2 for 7 and above), institutions: [{kind,
-//     title, uid, values: [{code, value, text}]}] for the kinds present};
+//     title, uid, values: [{code, value, text}]}] for the kinds present, cells (its row of the
+//     table's cells, unguarded, for the workbook)};
 //   savedText: what Save all saves, the bytes of `mindwell-cli --worlds FILE --seed S`, as a
 //     Uint8Array;
 //   savedTable: what Save table saves, those of `mindwell-cli --worlds FILE --seed S --format
@@ -413,6 +422,47 @@ std::string ListText(const std::string& bytes) {
     return text;
 }
 
+// The parts of the workbook "Save spreadsheet" writes, [{name, text}], from each run's cells, as
+// `mindwell-cli --format xlsx` holds them; the page packs them into the workbook's zip.
+val WorkbookParts(const val& cellRows) {
+    std::vector<runs::TableRow> rows(cellRows["length"].as<std::size_t>());
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const val cells = cellRows[at];
+        for (std::size_t column = 0; column < runs::kTableColumns; ++column) {
+            rows[at][column] = cells[column].as<std::string>();
+        }
+    }
+    val parts = val::array();
+    for (const runs::PackagePart& part : runs::WorkbookParts(rows)) {
+        val entry = val::object();
+        entry.set("name", part.name);
+        entry.set("text", part.text);
+        parts.call<void>("push", entry);
+    }
+    return parts;
+}
+
+// An opened workbook's first sheet as a list's text, from its parts ({name: text}, those for
+// which isListPart(name) holds, unpacked by the page): {text}, or {error} saying why it is no
+// workbook that can be read, as mindwell-cli says it.
+val WorkbookListText(const val& partTexts) {
+    lists::PackageParts parts;
+    const val names = val::global("Object").call<val>("keys", partTexts);
+    const auto count = names["length"].as<std::size_t>();
+    for (std::size_t at = 0; at < count; ++at) {
+        const auto name = names[at].as<std::string>();
+        parts.emplace(name, partTexts[name].as<std::string>());
+    }
+    auto list = lists::WorkbookListText(parts);
+    val result = val::object();
+    if (const auto* error = std::get_if<lists::WorkbookError>(&list)) {
+        result.set("error", error->reason);
+    } else {
+        result.set("text", std::get<std::string>(list));
+    }
+    return result;
+}
+
 }  // namespace
 }  // namespace mindwell
 
@@ -429,6 +479,10 @@ EMSCRIPTEN_BINDINGS(mindwell_core) {
     emscripten::function("uidKey", &mindwell::UidKey);
     emscripten::function("kinds", &mindwell::Kinds);
     emscripten::function("columnNames", &mindwell::ColumnNames);
+    emscripten::function("workbookParts", &mindwell::WorkbookParts);
+    emscripten::function("workbookListText", &mindwell::WorkbookListText);
+    emscripten::function(
+        "isListPart", +[](const std::string& name) { return mindwell::lists::IsListPart(name); });
     // Text from outside (a world's name, a value in the page's address) as the page shows it, as
     // the window and the command line show it.
     emscripten::function(
@@ -436,4 +490,6 @@ EMSCRIPTEN_BINDINGS(mindwell_core) {
     emscripten::constant("maxWorlds", static_cast<double>(mindwell::kMaxWorlds));
     emscripten::constant("maxListBytes", static_cast<double>(mindwell::kMaxListBytes));
     emscripten::constant("shownBadLines", static_cast<double>(mindwell::kShownBadLines));
+    emscripten::constant("maxWorkbookPartBytes",
+                         static_cast<double>(mindwell::lists::kMaxWorkbookPartBytes));
 }

@@ -11,6 +11,7 @@ import { UnpackError, packWorlds, unpackWorlds } from "./list_link.js";
 import { headSheets, prepareListSheets, printList, showUidKey } from "./list_sheet.js";
 import { arrangement, clearRuns, focusRollAgain, runsShown, setUpOverview, showColumns, showListLink, showRuns } from "./overview.js";
 import { downloadBytes } from "./report_file.js";
+import { WORKBOOK_TYPE, startsAsZip, workbookBytes, workbookList } from "./workbook_file.js";
 
 const byId = (id) => document.getElementById(id);
 const listText = byId("ListText");
@@ -20,6 +21,7 @@ const rollAllButton = byId("RollAll");
 const repeatAll = byId("RepeatAll");
 const saveAll = byId("SaveAll");
 const saveTable = byId("SaveTable");
+const saveSpreadsheet = byId("SaveSpreadsheet");
 const printOverview = byId("PrintOverview");
 const printAll = byId("PrintAll");
 const copyListLink = byId("CopyListLink");
@@ -27,10 +29,11 @@ const saveList = byId("SaveList");
 const listMessage = byId("ListMessage");
 const listResult = byId("ListResult");
 
-// The list as the core reads it: {source, name, linked}. Until the text box is edited, an opened
-// file's own bytes (so that any encoding the reader knows is read as the command line reads it)
-// or a link's worlds as the core wrote them (linked); else the text box's text. name is what the
-// bad lines' messages call it.
+// The list as the core reads it: {source, name, linked, workbook}. Until the text box is edited,
+// an opened file's own bytes (so that any encoding the reader knows is read as the command line
+// reads it; an opened workbook's first sheet as the core writes it a list, its own bytes kept in
+// workbook) or a link's worlds as the core wrote them (linked); else the text box's text. name
+// is what the bad lines' messages call it.
 let opened = null;
 // The roll shown: {list, seed, again, result, link}, again the places of the worlds rolled again
 // and result the core's, or null while none is; link is null until the roll's address is made,
@@ -77,7 +80,9 @@ function currentList(core) {
 }
 
 function setRollButtonsEnabled() {
-  for (const button of [repeatAll, saveAll, saveTable, printOverview, printAll]) button.disabled = shown === null;
+  for (const button of [repeatAll, saveAll, saveTable, saveSpreadsheet, printOverview, printAll]) {
+    button.disabled = shown === null;
+  }
   copyListLink.disabled = shown?.link == null;
   showListLink(typeof shown?.link === "string" ? shown.link : null);
   if (shown?.link !== TOO_LONG) saveList.hidden = true;
@@ -93,8 +98,8 @@ function save(bytes, extension) {
   saveBytes(bytes, savedName(extension));
 }
 
-function saveBytes(bytes, name) {
-  downloadBytes(bytes, name);
+function saveBytes(bytes, name, type) {
+  downloadBytes(bytes, name, type);
   announce(`Saved as "${name}".`);
 }
 
@@ -104,7 +109,7 @@ function saveListItself() {
   const { list, seed } = shown;
   const extension = /\.([^.]*)$/.exec(list.name)?.[1] ?? "txt";
   const name = savedName(extension, "-list");
-  saveBytes(typeof list.source === "string" ? new TextEncoder().encode(list.source) : list.source, name);
+  saveBytes(typeof list.source === "string" ? new TextEncoder().encode(list.source) : list.workbook ?? list.source, name);
   say(`Roll it again with: mindwell-cli --worlds ${loadedCore.shownSafely(name)} --seed ${seed}`);
 }
 
@@ -234,7 +239,18 @@ async function open(file) {
     say(`"${name}" is not open. ${refused}`);
     return;
   }
-  showList(core, { source: new Uint8Array(await file.arrayBuffer()), name: file.name, linked: false });
+  let source = new Uint8Array(await file.arrayBuffer());
+  let workbook = null;
+  if (startsAsZip(source)) {
+    const sheet = await workbookList(core, source);
+    if (sheet.error !== undefined) {
+      say(`"${name}" is not open: it cannot be read as a workbook: ${sheet.error}.`);
+      return;
+    }
+    workbook = source;
+    source = new TextEncoder().encode(sheet.text);
+  }
+  showList(core, { source, name: file.name, linked: false, workbook });
   say(`"${name}" is open; choose "Roll all".`);
 }
 
@@ -327,6 +343,10 @@ export function setUpList(onShow) {
   // The core's own bytes, those the command line writes.
   saveAll.addEventListener("click", () => save(shown.result.savedText, "txt"));
   saveTable.addEventListener("click", () => save(shown.result.savedTable, "csv"));
+  saveSpreadsheet.addEventListener("click", async () => {
+    const name = savedName("xlsx");
+    saveBytes(await workbookBytes(loadedCore, shown.result.runs), name, WORKBOOK_TYPE);
+  });
   printOverview.addEventListener("click", () => printList("overview", sheetsAbout(), []));
   printAll.addEventListener("click", () => printList("reports", sheetsAbout(), runsShown()));
   // The browser's own menu prints every world's card, as Print all does.

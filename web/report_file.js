@@ -10,9 +10,9 @@ export function download(text, fileName) {
   downloadBytes(savedBytes(text), fileName);
 }
 
-// The bytes as a file the browser saves.
-export function downloadBytes(bytes, fileName) {
-  const url = URL.createObjectURL(new Blob([bytes], { type: "text/plain" }));
+// The bytes as a file the browser saves, text unless `type` says otherwise.
+export function downloadBytes(bytes, fileName, type = "text/plain") {
+  const url = URL.createObjectURL(new Blob([bytes], { type }));
   const link = document.createElement("a");
   link.href = url;
   link.download = fileName;

@@ -4,10 +4,12 @@
 # The Debian 12 packages Mindwell's scripts need, one list a purpose, and ensure_packages, which
 # installs those missing. A script names its purposes: `ensure_packages_for test`.
 
-# Configuring and building the whole tree: every library, the packaging tools, clang for the
-# fuzzer, lld to link, and the window's fonts.
-packages_build=(g++ cmake ninja-build lld libgtest-dev libbenchmark-dev libcli11-dev
-    nlohmann-json3-dev clang libclang-rt-14-dev qt6-base-dev fonts-liberation librsvg2-bin help2man)
+# Configuring and building the whole tree: every library (libxlsxwriter and minizip, found by
+# pkg-config, for mindwell-cli's workbooks), the packaging tools, clang for the fuzzer, lld to
+# link, and the window's fonts.
+packages_build=(g++ cmake ninja-build lld pkg-config libgtest-dev libbenchmark-dev libcli11-dev
+    nlohmann-json3-dev libxlsxwriter-dev libminizip-dev clang libclang-rt-14-dev qt6-base-dev
+    fonts-liberation librsvg2-bin help2man)
 # scripts/run.sh: the build, then the window, which prints through lp.
 packages_run=("${packages_build[@]}" cups-client)
 # scripts/test-package.sh: CPack's dependency list (dpkg-shlibdeps, file) and the validators.
@@ -15,9 +17,10 @@ packages_package_test=(dpkg-dev file desktop-file-utils appstream lintian)
 # scripts/test.sh, as root on a fresh machine: the build; the quality gates; a private CUPS
 # scheduler, the print commands the window runs and the tools that read the printed PDFs back; GNU time for the memory soak; the package test;
 # git, which the quality gate asks for the list of sources, and reuse for the licence check;
-# every locale, so that the print commands are tried in a user's language other than English.
+# every locale, so that the print commands are tried in a user's language other than English;
+# openpyxl, which reads the workbooks back as another program does.
 packages_test=("${packages_build[@]}" clang-format clang-tidy cppcheck git reuse
-    cups cups-client poppler-utils time locales-all "${packages_package_test[@]}")
+    cups cups-client poppler-utils time locales-all python3-openpyxl "${packages_package_test[@]}")
 # scripts/bench.sh: the build, GNU time for peak memory, a virtual display, jq to read Google
 # Benchmark's results, and valgrind for the instruction counts of bench/README.md.
 packages_bench=("${packages_build[@]}" time xvfb jq valgrind)
@@ -33,10 +36,10 @@ packages_web=(cmake ninja-build emscripten librsvg2-bin python3 brotli nlohmann-
     node-qrcode-generator webp)
 # scripts/test-web.sh: the page's build, Node.js for the test libraries (npm as well where Node.js
 # did not bring one), Chromium to drive and Firefox ESR for one smoke test, pdftotext and
-# pdffonts to read the printed form, zbarimg to read its QR codes back, and the monospace font
-# the page names.
+# pdffonts to read the printed form, zbarimg to read its QR codes back, the monospace font
+# the page names, and openpyxl to read the page's workbooks.
 packages_web_test=("${packages_web[@]}" nodejs chromium firefox-esr poppler-utils zbar-tools
-    fonts-liberation)
+    fonts-liberation python3-openpyxl)
 
 # Installs the packages of the purposes named (run, test, bench, ...).
 ensure_packages_for() {

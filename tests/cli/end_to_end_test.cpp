@@ -262,7 +262,7 @@ TEST(CliEndToEndTest, ABadOptionWritesOneLineToStandardErrorAndNothingElse) {
         {{"--uwp", "B867889-C", "--seed", "-3"}, {"--seed", "'-3'", "0 to 18446744073709551615"}},
         {{"--uwp", "B867889-C", "--count", "0"}, {"--count", "'0'", "1 to 18446744073709551615"}},
         {{"--uwp", "B867889-C", "--format", "yaml"},
-         {"--format", "'yaml'", "text, json, csv or overview"}},
+         {"--format", "'yaml'", "text, json, csv, overview or xlsx"}},
         {{"--uwp", "B867889-C", "--worlds", "-"}, {"--uwp", "--worlds"}},
         {{"--uwp", "B867889-C", "--bogus"}, {"--bogus", "--help"}},
         {{"--worlds", "/no/such/list.txt"}, {"--worlds", "'/no/such/list.txt'", "No such file"}},

@@ -45,6 +45,8 @@ TEST(ParseOptionsTest, ReadsEveryOption) {
          {ListPath{"sector.txt"}, std::nullopt, 1, Format::Csv, {}}},
         {{"--worlds", "sector.txt", "--format=overview"},
          {ListPath{"sector.txt"}, std::nullopt, 1, Format::Overview, {}}},
+        {{"--worlds", "sector.txt", "--format", "xlsx"},
+         {ListPath{"sector.txt"}, std::nullopt, 1, WorkbookFormat{}, {}}},
         {{"--worlds", "sector.txt", "--again", "2,5,2"},
          {ListPath{"sector.txt"}, std::nullopt, 1, Format::Text, {2, 5, 2}}},
     };
@@ -101,7 +103,7 @@ TEST(ParseOptionsTest, NamesOptionValueAndWhatIsAccepted) {
         {{"--uwp", "B867889-C", "--count", "0"}, count("0")},
         {{"--uwp", "B867889-C", "--count", "2.5"}, count("2.5")},
         {{"--uwp", "B867889-C", "--format", "xml"},
-         "--format: 'xml' is not accepted; give text, json, csv or overview"},
+         "--format: 'xml' is not accepted; give text, json, csv, overview or xlsx"},
         {{"--seed", "4"}, "no world given; use --population with --law, --uwp, or --worlds"},
         {{"--worlds", "-", "--again", "0"}, again("0")},
         {{"--worlds", "-", "--again", "2,,3"}, again("2,,3")},

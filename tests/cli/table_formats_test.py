@@ -2,19 +2,27 @@
 # SPDX-FileCopyrightText: 2026 The Mindwell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """mindwell-cli's table formats read back by other tools: --format csv through Python's csv
-module gives the names, UIDs and seeds of the same runs in JSON Lines, and --format overview keeps
-its columns. Usage: table_formats_test.py MINDWELL_CLI"""
+module gives the names, UIDs and seeds of the same runs in JSON Lines, --format overview keeps
+its columns, and --format xlsx read by openpyxl holds the CSV's cells as text; workbooks, its own
+and another program's, read as lists. Usage: table_formats_test.py MINDWELL_CLI SAMPLES"""
 import csv
 import io
 import json
+import os
+import pty
 import subprocess
 import sys
 import tempfile
 import unicodedata
 import unittest
+import zipfile
 from pathlib import Path
 
+from openpyxl import load_workbook
+from openpyxl.utils.escape import unescape
+
 CLI = sys.argv.pop(1)
+SAMPLES = Path(sys.argv.pop(1))
 
 KINDS = ["Commercial", "Educational", "Government", "Secret Society"]
 # Names a spreadsheet must keep whole: commas, quotes, blanks at the ends, other scripts.
@@ -45,6 +53,7 @@ HOSTILE_TABLE = (
     "=1,Esc\x1b[2J,B867889-C\r\n"
     "-12,Mirror\u202etxt,C5749A0-D\r\n"
     "0112,'''=x,E200000-0\r\n"
+    "0113,Under_x0041_score,B867889-C\r\n"
 )
 # The hexes and names Mindwell holds from it, and the cells a spreadsheet is given for them.
 HOSTILE = [
@@ -60,9 +69,10 @@ HOSTILE = [
     ("=1", "Esc\x1b[2J", "Esc\x1b[2J"),
     ("-12", "Mirror\u202etxt", "Mirror\u202etxt"),
     ("0112", "''=x", "'''=x"),
+    ("0113", "Under_x0041_score", "Under_x0041_score"),
 ]
 HOSTILE_HEX_CELLS = ["0101", "0102", "0103", "0104", "0105", "0106", "0107", "0108", "#1", "'=1",
-                     "'-12", "0112"]
+                     "'-12", "0112", "0113"]
 
 
 def run(*args, stdin=None):
@@ -181,6 +191,131 @@ class TableFormats(unittest.TestCase):
         # Read back as a column-aligned list, every world as it was, the wide name too.
         self.assertEqual(self.held("--worlds", "-", stdin=self.runs("overview")),
                          self.held("--worlds", str(self.list)))
+
+
+def unguarded(cell):
+    """A table's hex or name without the apostrophe that guards it."""
+    return cell[1:] if len(cell) > 1 and cell[0] == "'" and cell[1] in "=+-@\t\r'" else cell
+
+
+def display_width(text):
+    return sum(0 if unicodedata.category(c) in ("Mn", "Me", "Cf")
+               else 2 if unicodedata.east_asian_width(c) in ("W", "F") else 1 for c in text)
+
+
+class Workbooks(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.lists = {"names": Path(self.folder.name, "worlds.txt"),
+                      "hostile": Path(self.folder.name, "hostile.csv")}
+        self.lists["names"].write_text(LIST, encoding="utf-8")
+        self.lists["hostile"].write_bytes(HOSTILE_TABLE.encode("utf-8"))
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def written(self, source, fmt, count="1"):
+        return run("--worlds", str(source), "--seed", "18446744073709551615", "--count", count,
+                   "--format", fmt)
+
+    def workbook(self, source, count="1"):
+        path = Path(self.folder.name, source.stem + ".xlsx")
+        path.write_bytes(self.written(source, "xlsx", count))
+        return path
+
+    def test_the_workbook_holds_the_csv_cells_as_text(self):
+        for name, source in self.lists.items():
+            for count in ("1", "2"):
+                with self.subTest(list=name, count=count):
+                    table = self.written(source, "csv", count).decode("utf-8")
+                    rows = list(csv.reader(io.StringIO(table, newline="")))
+                    expected = [[unguarded(c) if i < 2 else c for i, c in enumerate(row)]
+                                for row in rows]
+                    sheet = load_workbook(self.workbook(source, count)).worksheets[0]
+                    cells = list(sheet.iter_rows())
+                    # Text cells only; an empty cell is blank. openpyxl leaves the workbook's
+                    # escapes of control characters in, which a spreadsheet shows as the
+                    # characters.
+                    self.assertEqual({c.data_type for row in cells for c in row if c.value is not None},
+                                     {"s"})
+                    self.assertEqual([[unescape(c.value or "") for c in row] for row in cells],
+                                     expected)
+                    self.assertEqual(sheet.freeze_panes, "A2")
+                    self.assertEqual(sheet.auto_filter.ref, f"A1:M{len(rows)}")
+                    for column, letter in enumerate("ABCDEFGHIJKLM"):
+                        widest = max(display_width(row[column]) for row in expected)
+                        self.assertGreaterEqual(sheet.column_dimensions[letter].width, widest, letter)
+
+    def held(self, *args):
+        lines = run(*args, "--seed", "3", "--format", "json").splitlines()
+        return [(obj["hex"], obj["world"]) for obj in map(json.loads, lines)]
+
+    def test_a_workbook_reads_back_as_the_list_it_was_written_from(self):
+        for name, source in self.lists.items():
+            with self.subTest(list=name):
+                book = self.workbook(source)
+                table = self.written(source, "csv")
+                self.assertEqual(self.written(book, "csv"), table)
+                self.assertEqual(run("--worlds", "-", "--seed", "18446744073709551615",
+                                     "--format", "csv", stdin=book.read_bytes()), table)
+                # Saved again by another program: the same list.
+                again = Path(self.folder.name, "saved-again.xlsx")
+                load_workbook(book).save(again)
+                self.assertEqual(self.written(again, "csv"), table)
+
+    def test_another_programs_workbook_reads_as_its_first_sheet(self):
+        result = subprocess.run([CLI, "--worlds", str(SAMPLES / "sector.xlsx"), "--seed", "3",
+                                 "--format", "json"], capture_output=True, check=False)
+        self.assertEqual(result.returncode, 1)
+        worlds = [(obj["hex"], obj["world"]) for obj in map(json.loads, result.stdout.splitlines())]
+        self.assertEqual(worlds, [("0101", "Kestrel Landing"), ("0104", "=SUM(1+2)"),
+                                  ("0207", "Tamsin's Rest"), ("1010", "Zo\u00eb Crossing"),
+                                  ("1012", "Kestrel Landing")])
+        self.assertTrue(result.stderr.decode().startswith(
+            f"{SAMPLES / 'sector.xlsx'}:8: the UWP column (field 3) holds 'B56H777-8'"))
+
+    def test_a_file_that_is_no_workbook_is_refused_with_a_reason(self):
+        def zipped(path, entries, compression=zipfile.ZIP_DEFLATED):
+            with zipfile.ZipFile(path, "w", compression) as archive:
+                for name, content in entries.items():
+                    archive.writestr(name, content)
+            return path
+
+        folder = Path(self.folder.name)
+        good = self.workbook(self.lists["names"]).read_bytes()
+        cases = [
+            (zipped(folder / "bomb.xlsx", {"xl/worksheets/sheet1.xml": b"<" * (65 << 20)}),
+             "it unpacks to more than the 67108864 bytes a workbook of worlds may hold"),
+            (zipped(folder / "empty.xlsx", {"readme.txt": b"Not a workbook"}),
+             "it is a zip file, but holds no workbook"),
+            (folder / "cut.xlsx", "it is no zip file a workbook is kept in"),
+            (folder / "flipped.xlsx", "it is no zip file a workbook is kept in"),
+        ]
+        (folder / "cut.xlsx").write_bytes(good[:len(good) // 2])
+        flipped = bytearray(good)
+        # A byte of the first entry's deflated data: its CRC no longer matches.
+        flipped[len(b"PK\x03\x04") + 26 + len("[Content_Types].xml") + 30] ^= 0xFF
+        (folder / "flipped.xlsx").write_bytes(bytes(flipped))
+        for path, reason in cases:
+            with self.subTest(path.name):
+                result = subprocess.run([CLI, "--worlds", str(path), "--seed", "3"],
+                                        capture_output=True, check=False)
+                self.assertEqual((result.returncode, result.stdout), (1, b""))
+                self.assertEqual(result.stderr.decode(),
+                                 f"{path}: cannot be read as a workbook: {reason}\n")
+
+    def test_a_workbook_is_not_written_to_a_terminal(self):
+        main, terminal = pty.openpty()
+        try:
+            result = subprocess.run([CLI, "--uwp", "B867889-C", "--format", "xlsx"],
+                                    stdout=terminal, stderr=subprocess.PIPE, check=False)
+        finally:
+            os.close(terminal)
+            os.close(main)
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stderr.decode(),
+                         "mindwell-cli: --format xlsx writes a binary workbook, not for a terminal; "
+                         "redirect it to a file, such as > worlds.xlsx\n")
 
 
 if __name__ == "__main__":

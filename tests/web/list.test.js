@@ -8,6 +8,7 @@ import { spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { fileURLToPath } from "node:url";
 import { after, afterEach, before, describe, test } from "node:test";
 
 import { axeViolations } from "./support/axe.js";
@@ -267,6 +268,65 @@ test("a name's bytes outside UTF-8 in a link are shown and saved as mindwell-cli
   assert.ok(headings[1].startsWith("Bad\\xFF\\xFE (0102), UWP C5749A0-D"), headings[1]);
   assert.deepEqual(await saveAll(page), cliList(path, "7").stdout);
   assert.deepEqual(await saveAll(page, "#SaveTable"), cliList(path, "7", "csv").stdout);
+});
+
+// Reads a workbook as another program does (openpyxl): its cells with their types, frozen row,
+// filter and widths.
+function workbookCells(path) {
+  const run = spawnSync("/usr/bin/python3", [fileURLToPath(new URL("./support/workbook_cells.py", import.meta.url)), path]);
+  assert.equal(run.status, 0, run.stderr.toString());
+  return JSON.parse(run.stdout.toString("utf8"));
+}
+
+// Names a spreadsheet would take for formulas or numbers, or that XML cannot hold as they are.
+const SPREADSHEET_LIST = "Hex,Name,UWP\r\n0101,=SUM(1+2),B867889-C\r\n0102,0107,C5749A0-D\r\n" +
+  "0103,'quoted,E200000-0\r\n0104,Esc\u001b[2J,A777759-C\r\n0105,Under_x0041_score,X9A5B47-3\r\n" +
+  "0106,\"Upper\nMere, Deep\",D768521-7\r\n0107,Mirror\u202etxt \u6771,B565776-9\r\n" +
+  "1E5,<b>&amp;</b>,C430698-9\r\n";
+
+test("Save spreadsheet holds mindwell-cli's workbook cells, and workbooks from either open as the same list", async () => {
+  const path = join(scratch, "spreadsheet.csv");
+  writeFileSync(path, SPREADSHEET_LIST);
+  await openAt(page, server.url);
+  await openFile("spreadsheet.csv");
+  const seed = await rollAll();
+  const [saved] = await Promise.all([page.waitForEvent("download"), page.click("#SaveSpreadsheet")]);
+  assert.equal(saved.suggestedFilename(), `spreadsheet-seed-${seed}.xlsx`);
+  const pageBook = join(scratch, "page.xlsx");
+  await saved.saveAs(pageBook);
+  const cliBook = join(scratch, "cli.xlsx");
+  writeFileSync(cliBook, cliList(path, seed, "xlsx").stdout);
+  const cells = workbookCells(pageBook);
+  assert.deepEqual(cells, workbookCells(cliBook));
+  assert.deepEqual(cells.rows[1].slice(0, 2), [["0101", "s"], ["=SUM(1+2)", "s"]]);
+  assert.deepEqual([cells.frozen, cells.filter], ["A2", "A1:M9"]);
+
+  // Each program's workbook read by the other as the list it was written from.
+  const table = cliList(path, seed, "csv").stdout;
+  assert.deepEqual(cliList(pageBook, seed, "csv").stdout, table);
+  await openFile("cli.xlsx");
+  const again = await rollAll();
+  assert.deepEqual(await saveAll(page, "#SaveTable"), cliList(path, again, "csv").stdout);
+});
+
+test("a file that is no workbook, or one that unpacks past the bound, is not opened, saying why as mindwell-cli does", async () => {
+  writeFileSync(join(scratch, "cut.xlsx"), readFileSync(join(scratch, "sector.xlsx")).subarray(0, 2000));
+  // A sheet of 65 MiB deflated to some 64 KiB: a zip bomb.
+  const bomb = spawnSync("/usr/bin/python3", ["-c", "import sys, zipfile\n" +
+    "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z: z.writestr('xl/worksheets/sheet1.xml', b'<' * (65 << 20))",
+  join(scratch, "bomb.xlsx")]);
+  assert.equal(bomb.status, 0, bomb.stderr.toString());
+  const cases = [
+    ["cut.xlsx", "it is no zip file a workbook is kept in"],
+    ["bomb.xlsx", "it unpacks to more than the 67108864 bytes a workbook of worlds may hold"],
+  ];
+  await openAt(page, server.url);
+  for (const [file, reason] of cases) {
+    await page.setInputFiles("#ListFile", join(scratch, file));
+    await page.waitForFunction((name) => document.getElementById("ListMessage").textContent.includes(name), file);
+    assert.deepEqual(cliList(join(scratch, file), "1").messages, [`${file}: cannot be read as a workbook: ${reason}`]);
+    assert.equal(await page.textContent("#ListMessage"), `"${file}" is not open: it cannot be read as a workbook: ${reason}.`);
+  }
 });
 
 // The controls of both parts that must work whatever a link held.
