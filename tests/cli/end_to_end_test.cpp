@@ -284,6 +284,7 @@ TEST(CliEndToEndTest, OutputThatCannotBeWrittenIsAFailure) {
     const std::vector<std::string> cases[] = {
         {"--uwp", "B867889-C", "--count", "5"},
         {"--worlds", "-", "--format", "json"},
+        {"--worlds", "-", "--format", "xlsx"},
         {"--help"},
         {"--version"},
     };
@@ -292,6 +293,12 @@ TEST(CliEndToEndTest, OutputThatCannotBeWrittenIsAFailure) {
         EXPECT_EQ(result.status, 1) << args[0];
         EXPECT_EQ(result.err, "mindwell-cli: cannot write the output\n") << args[0];
     }
+    // A workbook goes through a temporary file first, which may fail of its own.
+    const auto result = RunCliOn({"--uwp", "B867889-C", "--format", "xlsx"}, "/dev/null",
+                                 {"TMPDIR=/nonexistent/mindwell"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "mindwell-cli: cannot write the output\n");
 }
 
 TEST(CliEndToEndTest, AWorldListEndsLinesAsAnyEditorDoesAndSkipsMarksAndComments) {

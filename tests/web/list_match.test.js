@@ -17,7 +17,8 @@ import { CLI, builtName } from "./support/page_state.js";
 import { KIND_TITLES, reportedValues } from "./support/report_values.js";
 
 const SAMPLES = resolve(dirname(fileURLToPath(import.meta.url)), "../lists/samples");
-const FILES = readdirSync(SAMPLES).sort();
+// Text lists: a workbook is made a list as the page opens it (list.test.js), before rollList.
+const FILES = readdirSync(SAMPLES).filter((file) => !file.endsWith(".xlsx")).sort();
 const SEEDS = ["1", "42", "18446744073709551615"];
 
 function cli(args) {
