@@ -273,22 +273,33 @@ async function open(file) {
   }
   const bytes = new Uint8Array(await file.arrayBuffer());
   const progress = startProgress(`Reading "${name}"`, openFile);
+  let lines;
   try {
-    await showList({ source: bytes, name: file.name, linked: false });
+    lines = await showList({ source: bytes, name: file.name, linked: false });
   } finally {
     progress.end();
   }
-  say(`"${name}" is open; choose "Roll all".`);
+  const part = lines > BOX_LINES ? ` The box shows its first ${count(BOX_LINES)} lines of ${count(lines)}; all are rolled.` : "";
+  say(`"${name}" is open; choose "Roll all".${part}`);
 }
 
+// The most lines of an opened file the list box is given: room for the most worlds the page
+// rolls and their headings, where the box's layout of millions of lines would hold the page for
+// minutes.
+const BOX_LINES = 20_000;
+
+// Puts the list in the box, an opened file's bytes as text as far as the box takes it; resolves
+// to how many lines an opened file has (0 for a list that is text already).
 async function showList(list) {
   if (list.source instanceof Uint8Array) {
-    listText.value = await listTextInWorker(list.source);
+    const { text, lines } = await listTextInWorker(list.source, BOX_LINES);
+    listText.value = text;
     opened = list;
-  } else {
-    listText.value = list.source;
-    opened = null;
+    return lines;
   }
+  listText.value = list.source;
+  opened = null;
+  return 0;
 }
 
 // Clears the roll shown, keeping the list: the address shows something else now.
@@ -309,13 +320,16 @@ function linkRefused(why) {
 const DAMAGED = "its packed worlds are cut short or damaged";
 const CANCELLED = "Cancelled: the page shows what it showed before.";
 
-// `action` run as a control's, a job of it cancelled told as such; one a newer job took the place
-// of says nothing, as the newer one speaks.
+// A job cancelled is told as such; one a newer job took the place of says nothing, as the newer
+// one speaks. Any other error goes on.
+function sayIfCancelled(error) {
+  if (!(error instanceof Cancelled)) throw error;
+  if (!error.replaced) say(CANCELLED);
+}
+
+// `action` run as a control's: its job cancelled is no error.
 function asControl(action) {
-  return (...args) => action(...args).catch((error) => {
-    if (!(error instanceof Cancelled)) throw error;
-    if (!error.replaced) say(CANCELLED);
-  });
+  return (...args) => action(...args).catch(sayIfCancelled);
 }
 
 // Shows the list roll an address asks for ({packed, seed, again} from readFragment); the list itself is
@@ -343,8 +357,7 @@ export async function followList(core, { packed, seed, again }, state) {
   try {
     result = await show(core, list, seed, packed === "" ? TOO_LONG : location.href, fromLink, again);
   } catch (error) {
-    if (!(error instanceof Cancelled)) throw error;
-    if (!error.replaced) say(CANCELLED);
+    sayIfCancelled(error);
     return null;
   }
   if (result === null) return linkRefused(DAMAGED);

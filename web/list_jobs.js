@@ -61,7 +61,8 @@ function run(message, onMessage) {
 
 // The core's roll of a list ({source, linked}) with this seed and these places rolled again, as
 // rollList or rollLinkedList gives it, each run with `shown`, its name, hex and UWP as the page
-// shows them. onRuns(received, total) is told as the runs arrive.
+// shows them, and each institution's values as JSON text (`valuesText`) in place of `values`.
+// onRuns(received, total) is told as the runs arrive.
 export function rollInWorker(list, seed, again, onRuns) {
   const runs = [];
   return run({ job: "roll", list: { source: list.source, linked: list.linked }, seed, again }, (data, done) => {
@@ -74,7 +75,8 @@ export function rollInWorker(list, seed, again, onRuns) {
   });
 }
 
-// An opened file's text for the list box, as the core's listText gives it.
-export function listTextInWorker(bytes) {
-  return run({ job: "text", bytes }, (data, done) => done(data.text));
+// An opened file's text for the list box, as the core's listText gives it, up to its
+// `shownLines`th line: {text, lines}, lines being how many the whole file has.
+export function listTextInWorker(bytes, shownLines) {
+  return run({ job: "text", bytes, shownLines }, (data, done) => done(data));
 }

@@ -52,14 +52,22 @@ const COLUMNS = [
   ...KINDS.map((kind) => ({ label: KIND_NAMES[kind] ?? kind, kind, order: byText((run) => uidOf(run, kind)) })),
 ];
 
-// What is shown: the runs in the list's order, each {run, index, uwp}, run with the list's texts
-// as the page shows them and uwp the UWP as the list gave it; how they are sorted; the entries in
+// What is shown: the runs in the list's order, each {run, index, uwp, lines, searched}, run with
+// the list's texts as the page shows them, uwp the UWP as the list gave it, lines its report's
+// length and searched the texts the search looks in; how they are sorted; the entries in
 // that order (null until asked for); and those the filters and the search keep, in that order,
 // which the overview's rows and the reports show.
 let shown = [];
 let sortedBy = null;
 let sorted = null;
 let arranged = [];
+
+// The page's address without its fragment. A link made relative to the page's own address would
+// be read against it whole, and a list's address holds its packed worlds: hundreds of kilobytes
+// for each link drawn.
+function pageAddress() {
+  return `${location.origin}${location.pathname}${location.search}`;
+}
 
 function cell(text, tag = "td") {
   const element = document.createElement(tag);
@@ -71,7 +79,7 @@ function cell(text, tag = "td") {
 // holds the roll. `block` is where the target stands in its scroller's view.
 function placeLink(text, target, className, block) {
   const link = document.createElement("a");
-  link.href = "#ListReports";
+  link.href = `${pageAddress()}#ListReports`;
   link.className = className;
   link.textContent = text;
   link.addEventListener("click", (event) => {
@@ -123,7 +131,7 @@ function rollAgainButton(place, heading) {
 function articleFor(position) {
   const { run, uwp, index } = arranged[position];
   const inputs = uwp === null ? { population: run.population, law: run.law } : { uwp };
-  const link = new URL(fragmentFor({ ...inputs, seed: run.seed }), location.href).href;
+  const link = `${pageAddress()}${fragmentFor({ ...inputs, seed: run.seed })}`;
   const article = reportArticle({ heading: listHeadingFor(run), link, text: splitCredits(run.report).text });
   article.tabIndex = -1;
   const heading = article.querySelector("h3");
@@ -183,18 +191,18 @@ function sortButton(column, index) {
   return header;
 }
 
-// Whether the search's text is in the world's hex or name, as shown, in any case.
-function found(run) {
-  const wanted = overviewSearch.value.trim().toLowerCase();
-  return wanted === "" || [run.hex, run.name].some((text) => text?.toLowerCase().includes(wanted));
-}
-
-function kept(entry) {
+// Whether the filters and the search keep a world: a test of an entry, the filters and the
+// search read once for all the worlds. The search looks for its text in the world's hex or name,
+// as shown, in any case.
+function keeps() {
   const kind = kindFilter.value;
-  const band = attitudeFilter.value;
-  const institutions = entry.run.institutions;
-  const kindKept = kind === "" || (kind === "None" ? institutions.length === 0 : institutions.some((institution) => institution.kind === kind));
-  return kindKept && (band === "" || attitudeBand(entry.run) === Number(band)) && found(entry.run);
+  const band = attitudeFilter.value === "" ? null : Number(attitudeFilter.value);
+  const wanted = overviewSearch.value.trim().toLowerCase();
+  return ({ run, searched }) => {
+    const { institutions } = run;
+    const kindKept = kind === "" || (kind === "None" ? institutions.length === 0 : institutions.some((institution) => institution.kind === kind));
+    return kindKept && (band === null || attitudeBand(run) === band) && (wanted === "" || searched.some((text) => text.includes(wanted)));
+  };
 }
 
 // The worlds in the order asked for; worlds that sort alike keep the list's order.
@@ -216,7 +224,7 @@ function arrange() {
     if (sortedBy?.index === index) header.setAttribute("aria-sort", sortedBy.descending ? "descending" : "ascending");
     else header.removeAttribute("aria-sort");
   });
-  arranged = inOrder().filter(kept);
+  arranged = inOrder().filter(keeps());
   overview.setAttribute("aria-rowcount", String(arranged.length + 1));
   overviewScroll.scrollTop = 0;
   listReports.scrollTop = 0;
@@ -231,9 +239,13 @@ export function drawWholeOverview(whole) {
   rows.keepWhole(whole);
 }
 
-// The runs the overview shows, in its order, each with its list texts shown safely.
+// The runs the overview shows, in its order, each with its list texts shown safely and every
+// value of its institutions, for the cards.
 export function runsShown() {
-  return arranged.map((entry) => entry.run);
+  return arranged.map(({ run }) => ({
+    ...run,
+    institutions: run.institutions.map(({ valuesText, ...institution }) => ({ ...institution, values: JSON.parse(valuesText) })),
+  }));
 }
 
 // What the overview shows of the roll: {count, total, filters, order}, filters being the words of
@@ -264,7 +276,13 @@ export function showRuns(runs, seed, fromLink) {
   const caption = `${worldsText(runs.length)}${fromLink ? " from a link" : ""}, rolled with seed ${seed}`;
   overviewCaption.textContent = caption;
   listTitle.textContent = caption;
-  shown = runs.map((run, index) => ({ run: { ...run, ...run.shown }, uwp: run.uwp, index, lines: reportLines(run.report) }));
+  shown = runs.map((run, index) => ({
+    run: { ...run, ...run.shown },
+    uwp: run.uwp,
+    index,
+    lines: reportLines(run.report),
+    searched: [run.shown.hex, run.shown.name].filter((text) => text !== null).map((text) => text.toLowerCase()),
+  }));
   sorted = null;
   listCredits.textContent = runs.length === 0 ? "" : splitCredits(runs[0].report).credits.trim();
   arrange();

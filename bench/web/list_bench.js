@@ -56,7 +56,14 @@ async function rollAllTimed() {
   caption.textContent = "";
   const start = performance.now();
   document.getElementById("RollAll").click();
-  while (caption.textContent === "") await null;
+  // Looked at after each task rather than each microtask, so that a roll done in a worker can
+  // arrive.
+  const nextTask = () => new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = resolve;
+    channel.port2.postMessage(0);
+  });
+  while (caption.textContent === "") await nextTask();
   return new Promise((resolve) => requestAnimationFrame(() => {
     const channel = new MessageChannel();
     channel.port1.onmessage = () => resolve(performance.now() - start);

@@ -219,7 +219,7 @@ describe("large lists", () => {
       const cli = cliList(path, seed).stdout;
       assert.deepEqual(await saveAll(page), cli);
       const worlds = text.trimEnd().split("\n").filter((line) => /^\w/.test(line) && !line.startsWith("Hex")).length;
-      assert.equal((await shownRoll(page)).rows.length, worlds);
+      assert.equal(await page.getAttribute("#Overview", "aria-rowcount"), String(worlds + 1));
       const fresh = await browser.newContext();
       fresh.setDefaultTimeout(LARGE_LIST_WAIT);
       const { page: freshPage, problems: freshProblems } = await watchedPage(fresh);
