@@ -26,11 +26,21 @@ export function startProgress(what, returnFocus) {
     panel.hidden = false;
     said.textContent = `${what}…`;
   }, SHOWN_AFTER);
+  // The bar is drawn once a frame, whatever number of parts arrive in it.
+  let latest = null;
+  const draw = () => {
+    const { done, total } = latest;
+    latest = null;
+    if (current !== progress) return;
+    bar.max = total;
+    bar.value = done;
+    if (done === total) said.textContent = `${what}: showing ${total.toLocaleString("en-US")} worlds…`;
+  };
   const progress = {
     update(done, total) {
-      bar.max = total;
-      bar.value = done;
-      if (shownAt !== null && done === total) said.textContent = `${what}: showing ${total.toLocaleString("en-US")} worlds…`;
+      if (shownAt === null) return;
+      if (latest === null) requestAnimationFrame(draw);
+      latest = { done, total };
     },
     end() {
       if (current !== progress) return;

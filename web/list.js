@@ -283,10 +283,10 @@ async function open(file) {
   say(`"${name}" is open; choose "Roll all".${part}`);
 }
 
-// The most lines of an opened file the list box is given: room for the most worlds the page
-// rolls and their headings, where the box's layout of millions of lines would hold the page for
-// minutes.
-const BOX_LINES = 20_000;
+// The most lines of an opened file the list box is given: enough to see what the file holds and
+// its first bad lines, where the box's layout of ten thousand lines holds the page for a second
+// and of millions for minutes. The file itself is rolled whole.
+const BOX_LINES = 1_000;
 
 // Puts the list in the box, an opened file's bytes as text as far as the box takes it; resolves
 // to how many lines an opened file has (0 for a list that is text already).
@@ -375,8 +375,10 @@ export function setUpList(onShow) {
   loadCore().then((core) => {
     loadedCore = core;
     showUidKey(core.uidKey());
-    prepareJobs();
   }, () => {});
+  // The worker's core is loaded once the list's part is used, not with the page: a visit for one
+  // world never pays for it.
+  byId("ListPart").addEventListener("focusin", prepareJobs, { once: true });
   listText.addEventListener("input", () => { opened = null; });
   // Text over the limit is refused before it reaches the box, whose layout of a large text
   // would hold the page for seconds.

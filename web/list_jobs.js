@@ -67,7 +67,11 @@ export function rollInWorker(list, seed, again, onRuns) {
   const runs = [];
   return run({ job: "roll", list: { source: list.source, linked: list.linked }, seed, again }, (data, done) => {
     if (data.runs !== undefined) {
-      for (const each of data.runs) runs.push(each);
+      let at = 0;
+      for (const { reportLength, ...each } of data.runs) {
+        runs.push({ ...each, report: data.reports.slice(at, at + reportLength) });
+        at += reportLength;
+      }
       onRuns(runs.length, data.total);
       return;
     }

@@ -7,24 +7,27 @@ import createCore from "./mindwell_core.js";
 
 const loading = createCore();
 // Runs sent in one message: each message is a task of its own on the page's side, short enough
-// that the page stays answering while a large roll arrives.
-const RUNS_A_MESSAGE = 100;
+// that the page stays answering while a large roll arrives. Their reports travel as one text
+// (`reports`, each run's `reportLength` long): one large string the page's heap takes as it is,
+// where thousands of small ones would be copied from one generation of its heap to the next.
+const RUNS_A_MESSAGE = 200;
 
 // A run as the page takes it: its texts from the list as the page shows them (`shown`), made safe
 // once here rather than on the page's thread, and each institution's values, which only the
 // printed cards show, as one JSON text (`valuesText`): ten thousand worlds' values as objects
 // would cost the page's thread more to receive than all the rest.
-function forThePage(core, run) {
+function forThePage(core, { report, ...run }) {
   const safely = (text) => (text === null ? null : core.shownSafely(text));
   return {
     ...run,
+    reportLength: report.length,
     institutions: run.institutions.map(({ values, ...institution }) => ({ ...institution, valuesText: JSON.stringify(values) })),
     shown: { name: safely(run.name), hex: safely(run.hex), uwp: safely(run.uwp) },
   };
 }
 
 // Rolls the list ({source, linked}) as the page asks; the result comes as its runs in parts
-// ({runs, total}), then the rest of it ({result}); a result of null comes alone.
+// ({runs, reports, total}), then the rest of it ({result}); a result of null comes alone.
 function roll(core, { list, seed, again }) {
   const result = list.linked ? core.rollLinkedList(list.source, seed, again) : core.rollList(list.source, seed, again);
   if (result === null) {
@@ -33,7 +36,8 @@ function roll(core, { list, seed, again }) {
   }
   const { runs, ...rest } = result;
   for (let at = 0; at < runs.length; at += RUNS_A_MESSAGE) {
-    postMessage({ runs: runs.slice(at, at + RUNS_A_MESSAGE).map((run) => forThePage(core, run)), total: runs.length });
+    const part = runs.slice(at, at + RUNS_A_MESSAGE);
+    postMessage({ runs: part.map((run) => forThePage(core, run)), reports: part.map((run) => run.report).join(""), total: runs.length });
   }
   postMessage({ result: rest });
 }

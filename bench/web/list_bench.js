@@ -108,7 +108,11 @@ try {
     }
   }
   for (const entry of pages) {
-    entry.worlds = await entry.page.evaluate(() => document.getElementById("OverviewRows").rows.length);
+    // The worlds shown: the overview's row count where it draws only the rows in view.
+    entry.worlds = await entry.page.evaluate(() => {
+      const rowCount = document.getElementById("Overview").getAttribute("aria-rowcount");
+      return rowCount === null ? document.getElementById("OverviewRows").rows.length : Number(rowCount) - 1;
+    });
     if (!entry.isStatic) {
       await entry.page.waitForFunction(() => location.hash.startsWith("#list="));
       entry.link = entry.page.url().length;
