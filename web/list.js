@@ -163,11 +163,13 @@ const overLimit = (core) => `more than ${count(core.maxWorlds)} worlds, more tha
 // roll cancelled rejects with Cancelled, the page as it was.
 async function show(core, list, seed, link, fromLink = false, again = []) {
   const progress = startProgress("Rolling the list", rollAllButton);
+  listResult.setAttribute("aria-busy", "true");
   let result;
   try {
     result = await rollInWorker(list, seed, again.join(","), progress.update);
   } finally {
     progress.end();
+    listResult.removeAttribute("aria-busy");
   }
   shows += 1;
   if (result === null || result.overLimit) {

@@ -440,7 +440,7 @@ test("a list too long for a link is never offered as one: Copy link offers the l
   assert.ok(await page.isHidden("#SaveList"));
   await page.goBack();
   await page.waitForFunction((wanted) => location.hash === wanted, `#list=&seed=${seed}`);
-  await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
+  await page.waitForFunction(() => !document.getElementById("ListResult").hidden && !document.getElementById("ListResult").ariaBusy);
   assert.deepEqual(await saveAll(page), first);
 });
 
@@ -487,6 +487,6 @@ test("Roll again gives one world its next run and keeps the rest, as mindwell-cl
 
   await page.goBack();
   await page.waitForFunction((url) => location.href === url, before);
-  await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
+  await page.waitForFunction(() => !document.getElementById("ListResult").hidden && !document.getElementById("ListResult").ariaBusy);
   assert.deepEqual(await saveAll(page), first);
 });
