@@ -19,9 +19,9 @@ let current = null;
 // focus was on Cancel.
 export function startProgress(what, returnFocus) {
   current?.end();
-  let shownAt = null;
+  let visible = false;
   const timer = setTimeout(() => {
-    shownAt = performance.now();
+    visible = true;
     bar.removeAttribute("value");
     panel.hidden = false;
     said.textContent = `${what}…`;
@@ -38,7 +38,7 @@ export function startProgress(what, returnFocus) {
   };
   const progress = {
     update(done, total) {
-      if (shownAt === null) return;
+      if (!visible) return;
       if (latest === null) requestAnimationFrame(draw);
       latest = { done, total };
     },

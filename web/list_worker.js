@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core's work on a list, away from the page's thread: reading an opened file's text for the
-// list box and reading and rolling a whole list, which for thousands of worlds takes seconds. One job at a
-// time, each a message; the page ends a job by ending this worker.
+// list box, and reading and rolling a whole list, which for thousands of worlds takes seconds.
+// One job at a time, each a message; the page ends a job by ending this worker.
 import createCore from "./mindwell_core.js";
 
 const loading = createCore();

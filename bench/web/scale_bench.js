@@ -20,6 +20,7 @@ import { servePage } from "../../tests/web/support/server.js";
 const pageDirs = process.argv.slice(2);
 const WORLDS = 10_000;
 const REPEATS = 15;
+const ROLLS = 3;
 const MB = 1024 * 1024;
 // A bound on each step, so that a page that freezes still gives its figures.
 const STEP_BOUND = 120_000;
@@ -116,7 +117,8 @@ async function openPage(browser, url) {
 const figure = (value) => (value === null ? "not done" : `${value.toFixed(0)} ms`);
 const verdict = (met, why) => (met ? "met" : `missed${why ? `: ${why}` : ""}`);
 
-// Roll all of 10,000 worlds, then the overview's sorts, filters and search.
+// Roll all of 10,000 worlds three times, then the overview's sorts, filters and search: each
+// figure a median over the rolls or over the overview's steps.
 async function rollAndArrange(browser, url, which, rows) {
   const page = await openPage(browser, url);
   // Put in as a paste would leave it, without typing a quarter of a megabyte.
@@ -126,10 +128,20 @@ async function rollAndArrange(browser, url, which, rows) {
     box.dispatchEvent(new Event("input"));
   }, plainList(WORLDS));
   await page.evaluate(() => { window.progressSeen = false; });
-  const roll = await step(page, () => document.getElementById("RollAll").click(), null, captionIs("10"));
+  // Three rolls, each with its fresh seed, each done once the caption names its seed.
+  const rolls = [];
+  for (let i = 0; i < ROLLS; i += 1) {
+    const previous = await page.textContent("#OverviewCaption");
+    const roll = await step(page, () => document.getElementById("RollAll").click(), null,
+      `() => { const c = document.getElementById("OverviewCaption").textContent; return c.startsWith("10") && c !== ${JSON.stringify(previous)}; }`);
+    rolls.push(roll);
+    if (roll.painted === null) break;
+  }
   const progress = await page.evaluate(() => window.progressSeen);
-  rows.push(`| page${which}: "Roll all" of ${WORLDS.toLocaleString("en")} worlds, longest main-thread task | ${roll.longest.toFixed(0)} ms | to the overview painted: ${figure(roll.painted)}; progress ${progress ? "shown" : "not shown"} | - | <= 100 ms, progress shown | ${verdict(roll.longest <= 100 && progress)} |`);
-  if (roll.painted === null) return page;
+  const rollLongest = median(rolls.map((roll) => roll.longest));
+  const rolled = rolls.some((roll) => roll.painted === null) ? null : median(rolls.map((roll) => roll.painted));
+  rows.push(`| page${which}: "Roll all" of ${WORLDS.toLocaleString("en")} worlds, longest main-thread task (median of ${rolls.length}) | ${rollLongest.toFixed(0)} ms | to the overview painted: ${figure(rolled)}; progress ${progress ? "shown" : "not shown"} | - | <= 100 ms, progress shown | ${verdict(rollLongest <= 100 && progress)} |`);
+  if (rolled === null) return page;
   await page.waitForFunction(() => location.hash.startsWith("#list="), null, { timeout: STEP_BOUND }).catch(() => {});
   const header = (label) => `() => [...document.querySelectorAll("#OverviewHead button")].find((b) => b.textContent === ${JSON.stringify(label)}).click()`;
   const sorted = `() => document.querySelector("#OverviewHead [aria-sort]") !== null`;
