@@ -166,7 +166,7 @@ async function show(core, list, seed, link, fromLink = false, again = []) {
   listResult.setAttribute("aria-busy", "true");
   let result;
   try {
-    result = await rollInWorker(list, seed, again.join(","), progress.update);
+    result = await rollInWorker(list, seed, again.join(","));
   } finally {
     progress.end();
     listResult.removeAttribute("aria-busy");

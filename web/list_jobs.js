@@ -62,8 +62,7 @@ function run(message, onMessage) {
 // The core's roll of a list ({source, linked}) with this seed and these places rolled again, as
 // rollList or rollLinkedList gives it, each run with `shown`, its name, hex and UWP as the page
 // shows them, and each institution's values as JSON text (`valuesText`) in place of `values`.
-// onRuns(received, total) is told as the runs arrive.
-export function rollInWorker(list, seed, again, onRuns) {
+export function rollInWorker(list, seed, again) {
   const runs = [];
   return run({ job: "roll", list: { source: list.source, linked: list.linked }, seed, again }, (data, done) => {
     if (data.runs !== undefined) {
@@ -72,7 +71,6 @@ export function rollInWorker(list, seed, again, onRuns) {
         runs.push({ ...each, report: data.reports.slice(at, at + reportLength) });
         at += reportLength;
       }
-      onRuns(runs.length, data.total);
       return;
     }
     done(data.result === null ? null : { ...data.result, runs });

@@ -27,7 +27,7 @@ function forThePage(core, { report, ...run }) {
 }
 
 // Rolls the list ({source, linked}) as the page asks; the result comes as its runs in parts
-// ({runs, reports, total}), then the rest of it ({result}); a result of null comes alone.
+// ({runs, reports}), then the rest of it ({result}); a result of null comes alone.
 function roll(core, { list, seed, again }) {
   const result = list.linked ? core.rollLinkedList(list.source, seed, again) : core.rollList(list.source, seed, again);
   if (result === null) {
@@ -37,7 +37,7 @@ function roll(core, { list, seed, again }) {
   const { runs, ...rest } = result;
   for (let at = 0; at < runs.length; at += RUNS_A_MESSAGE) {
     const part = runs.slice(at, at + RUNS_A_MESSAGE);
-    postMessage({ runs: part.map((run) => forThePage(core, run)), reports: part.map((run) => run.report).join(""), total: runs.length });
+    postMessage({ runs: part.map((run) => forThePage(core, run)), reports: part.map((run) => run.report).join("") });
   }
   postMessage({ result: rest });
 }
