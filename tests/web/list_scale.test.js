@@ -141,6 +141,7 @@ test("10,000 worlds: only the rows and reports in view drawn; sorted, filtered a
   }
   assert.deepEqual(await saved("#SaveAll"), texts);
   assert.deepEqual(await saved("#SaveTable"), table);
+  figures.push(`Save all and Save table: ${await longestTask()} ms`);
   for (const selector of ["#AttitudeFilter", "#KindFilter"]) await choose(selector, "");
   await choose("#OverviewSearch", "");
   figures.push(`filters cleared: ${await longestTask()} ms`);
