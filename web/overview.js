@@ -150,7 +150,8 @@ function rowSpacer() {
   return row;
 }
 
-// The lines a report takes, for its height before it is drawn.
+// The lines a report's article takes, its heading and links counted as four, for its height
+// before it is drawn.
 function reportLines(report) {
   let lines = 4;
   for (let at = report.indexOf("\n"); at >= 0; at = report.indexOf("\n", at + 1)) lines += 1;
