@@ -81,6 +81,9 @@ HOME=$XDG_RUNTIME_DIR node bench/web/ready_bench.js build-web/web 7
 # A whole sector pasted into the page's list, rolled and painted, and the length of its link.
 # Beside it, a static page that builds the same rows and reports from mindwell-cli's output.
 HOME=$XDG_RUNTIME_DIR node bench/web/list_bench.js build-web/web 15 "$build/cli/mindwell-cli"
+# The page at its own limits: 10,000 worlds rolled, sorted, filtered, repeated and taken back, and
+# a 4 MB file of bad lines, each step's longest main-thread task and the renderer's memory.
+HOME=$XDG_RUNTIME_DIR node bench/web/scale_bench.js build-web/web
 # The core's WebAssembly memory when the page is ready and after rolling 500 and 2,000 worlds.
 HOME=$XDG_RUNTIME_DIR node bench/web/memory_bench.js build-web/web
 # The page counts of a list's two sheets, 40 and 500 worlds on A4 and US Letter.

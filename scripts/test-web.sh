@@ -17,5 +17,5 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 cd tests/web
 HOME=$home MINDWELL_CLI=$cli CHROMIUM=$(command -v chromium) FIREFOX=$(command -v firefox-esr) \
-    node --test page.test.js list.test.js list_page.test.js cli_match.test.js list_match.test.js app.test.js \
+    node --test page.test.js list.test.js list_page.test.js list_scale.test.js cli_match.test.js list_match.test.js app.test.js \
     update.test.js look.test.js serve.test.js firefox.test.js

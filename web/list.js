@@ -7,9 +7,14 @@ import { MAX_LIST_FRAGMENT_LENGTH, listFragmentFor, listFragmentOpens } from "./
 import { announce } from "./announce.js";
 import { clearBadLines, showBadLines } from "./bad_lines.js";
 import { freshSeed, loadCore } from "./core.js";
+import { startProgress } from "./job_progress.js";
+import { Cancelled, listTextInWorker, prepareJobs, rollInWorker } from "./list_jobs.js";
 import { UnpackError, packWorlds, unpackWorlds } from "./list_link.js";
 import { headSheets, prepareListSheets, printList, showUidKey } from "./list_sheet.js";
-import { arrangement, clearRuns, focusRollAgain, runsShown, setUpOverview, showColumns, showListLink, showRuns } from "./overview.js";
+import {
+  arrangement, clearRuns, drawWholeOverview, focusRollAgain, runsShown, setUpOverview, showColumns, showListLink,
+  showRuns,
+} from "./overview.js";
 import { downloadBytes } from "./report_file.js";
 import { WORKBOOK_TYPE, startsAsZip, workbookBytes, workbookList } from "./workbook_file.js";
 
@@ -35,6 +40,9 @@ const listResult = byId("ListResult");
 // workbook) or a link's worlds as the core wrote them (linked); else the text box's text. name
 // is what the bad lines' messages call it.
 let opened = null;
+// The lists rolled in this page by their id, which is all a history entry keeps of its list: Back
+// rolls the list again rather than keeping any roll.
+const rolledLists = new Map();
 // The roll shown: {list, seed, again, result, link}, again the places of the worlds rolled again
 // and result the core's, or null while none is; link is null until the roll's address is made,
 // and TOO_LONG for a list no link holds.
@@ -125,7 +133,7 @@ function rollSummary(caption, badLineCount) {
 // Paints a roll: the overview's rows and the report of every world; gives what it shows, as
 // said. Every text the list gave is shown through the core's one escaping.
 function paint(core, result, seed, name, fromLink) {
-  const caption = showRuns(result, seed, fromLink, core.shownSafely);
+  const caption = showRuns(result, seed, fromLink);
   listResult.hidden = result.runs.length === 0;
   showBadLines(result.badLines, result.badLineCount, name, core.shownSafely);
   return rollSummary(result.runs.length === 0 ? NO_WORLDS : caption, result.badLineCount);
@@ -143,12 +151,20 @@ function sheetsAbout() {
 const overLimit = (core) => `more than ${count(core.maxWorlds)} worlds, more than the page rolls at once`;
 
 // Shows the roll of this list and seed, with the worlds at the places `again` rolled again, whose
-// address is `link` (null while it is being made), and gives the core's result: null when a
+// address is `link` (null while it is being made), and resolves to the core's result: null when a
 // link's worlds are damaged. A list without worlds has its bad lines shown all the same; a list
-// over the limit shows nothing.
-function show(core, list, seed, link, fromLink = false, again = []) {
-  const places = again.join(",");
-  const result = list.linked ? core.rollLinkedList(list.source, seed, places) : core.rollList(list.source, seed, places);
+// over the limit shows nothing. The core rolls in its worker, the page showing its progress; a
+// roll cancelled rejects with Cancelled, the page as it was.
+async function show(core, list, seed, link, fromLink = false, again = []) {
+  const progress = startProgress("Rolling the list", rollAllButton);
+  listResult.setAttribute("aria-busy", "true");
+  let result;
+  try {
+    result = await rollInWorker(list, seed, again.join(","));
+  } finally {
+    progress.end();
+    listResult.removeAttribute("aria-busy");
+  }
   shows += 1;
   if (result === null || result.overLimit) {
     clearList();
@@ -174,7 +190,7 @@ async function rollAnew(listOf) {
     return;
   }
   const seed = freshSeed();
-  const result = show(core, list, seed, null);
+  const result = await show(core, list, seed, null);
   if (result.overLimit) {
     say(`The list holds ${overLimit(core)}: split it and roll each part.`);
     return;
@@ -187,6 +203,18 @@ async function rollAnew(listOf) {
   await keepInHistory(result, list, seed, []);
 }
 
+let lastListId = 0;
+
+// The id under which `list` is kept for Back.
+function listIdOf(list) {
+  if (list.id === undefined) {
+    lastListId += 1;
+    list.id = lastListId;
+    rolledLists.set(list.id, list);
+  }
+  return list.id;
+}
+
 // Gives the roll shown a history entry of its own whose address is its link, so that Back brings
 // back the roll before it.
 async function keepInHistory(result, list, seed, again) {
@@ -195,7 +223,7 @@ async function keepInHistory(result, list, seed, again) {
   if (showing !== shows) return;
   // A list no link holds keeps its own history entry, holding only its seed, for Back.
   const opens = listFragmentOpens(fragment);
-  history.pushState({ list }, "", opens ? fragment : listFragmentFor("", seed, again));
+  history.pushState({ listId: listIdOf(list) }, "", opens ? fragment : listFragmentFor("", seed, again));
   shown.link = opens ? location.href : TOO_LONG;
   setRollButtonsEnabled();
 }
@@ -205,7 +233,7 @@ async function rollWorldAgain(place) {
   const core = await loadCore();
   const { list, seed } = shown;
   const again = [...shown.again, place];
-  const result = show(core, list, seed, null, false, again);
+  const result = await show(core, list, seed, null, false, again);
   const { name, hex, run } = result.runs[place - 1];
   focusRollAgain(place);
   announce(`${core.shownSafely(name ?? hex ?? `World ${place}`)} rolled again: run ${run}.`);
@@ -250,18 +278,34 @@ async function open(file) {
     workbook = source;
     source = new TextEncoder().encode(sheet.text);
   }
-  showList(core, { source, name: file.name, linked: false, workbook });
-  say(`"${name}" is open; choose "Roll all".`);
+  const progress = startProgress(`Reading "${name}"`, openFile);
+  let lines;
+  try {
+    lines = await showList({ source, name: file.name, linked: false, workbook });
+  } finally {
+    progress.end();
+  }
+  const part = lines > BOX_LINES ? ` The box shows its first ${count(BOX_LINES)} lines of ${count(lines)}; all are rolled.` : "";
+  say(`"${name}" is open; choose "Roll all".${part}`);
 }
 
-function showList(core, list) {
+// The most lines of an opened file the list box is given: enough to see what the file holds and
+// its first bad lines, where the box's layout of ten thousand lines holds the page for a second
+// and of millions for minutes. The file itself is rolled whole.
+const BOX_LINES = 1_000;
+
+// Puts the list in the box, an opened file's bytes as text as far as the box takes it; resolves
+// to how many lines an opened file has (0 for a list that is text already).
+async function showList(list) {
   if (list.source instanceof Uint8Array) {
-    listText.value = core.listText(list.source);
+    const { text, lines } = await listTextInWorker(list.source, BOX_LINES);
+    listText.value = text;
     opened = list;
-  } else {
-    listText.value = list.source;
-    opened = null;
+    return lines;
   }
+  listText.value = list.source;
+  opened = null;
+  return 0;
 }
 
 // Clears the roll shown, keeping the list: the address shows something else now.
@@ -280,12 +324,25 @@ function linkRefused(why) {
 }
 
 const DAMAGED = "its packed worlds are cut short or damaged";
+const CANCELLED = "Cancelled: the page shows what it showed before.";
+
+// A job cancelled is told as such; one a newer job took the place of says nothing, as the newer
+// one speaks. Any other error goes on.
+function sayIfCancelled(error) {
+  if (!(error instanceof Cancelled)) throw error;
+  if (!error.replaced) say(CANCELLED);
+}
+
+// `action` run as a control's: its job cancelled is no error.
+function asControl(action) {
+  return (...args) => action(...args).catch(sayIfCancelled);
+}
 
 // Shows the list roll an address asks for ({packed, seed, again} from readFragment); the list itself is
 // taken from the history entry when the page made it, else unpacked from the link. Resolves to
 // null, or to a message saying why the link shows no list.
 export async function followList(core, { packed, seed, again }, state) {
-  let list = state?.list ?? null;
+  let list = rolledLists.get(state?.listId) ?? null;
   const fromLink = list === null;
   if (fromLink && packed === "") {
     clearList();
@@ -302,11 +359,17 @@ export async function followList(core, { packed, seed, again }, state) {
         : DAMAGED);
     }
   }
-  const result = show(core, list, seed, packed === "" ? TOO_LONG : location.href, fromLink, again);
+  let result;
+  try {
+    result = await show(core, list, seed, packed === "" ? TOO_LONG : location.href, fromLink, again);
+  } catch (error) {
+    sayIfCancelled(error);
+    return null;
+  }
   if (result === null) return linkRefused(DAMAGED);
   if (result.overLimit) return linkRefused(`it holds ${overLimit(core)}`);
   if (result.runs.length === 0) return linkRefused("it holds no world");
-  showList(core, list);
+  await showList(list);
   // A link opened lands on what it shows, rather than on the window's part above it.
   if (fromLink) listResult.scrollIntoView({ block: "start" });
   return null;
@@ -320,6 +383,9 @@ export function setUpList(onShow) {
     showUidKey(core.uidKey());
     showColumns(core.columnNames(), core.kinds());
   }, () => {});
+  // The worker's core is loaded once the list's part is used, not with the page: a visit for one
+  // world never pays for it.
+  byId("ListPart").addEventListener("focusin", prepareJobs, { once: true });
   listText.addEventListener("input", () => { opened = null; });
   // Text over the limit is refused before it reaches the box, whose layout of a large text
   // would hold the page for seconds.
@@ -327,7 +393,7 @@ export function setUpList(onShow) {
   listText.addEventListener("drop", (event) => refuseLarge(event, event.dataTransfer));
   openFile.addEventListener("click", () => listFile.click());
   listFile.addEventListener("change", () => {
-    if (listFile.files.length > 0) open(listFile.files[0]).finally(() => { listFile.value = ""; });
+    if (listFile.files.length > 0) asControl(open)(listFile.files[0]).finally(() => { listFile.value = ""; });
   });
   // A file dropped anywhere on the page opens as the list, rather than replacing the page.
   document.addEventListener("dragover", (event) => {
@@ -336,10 +402,10 @@ export function setUpList(onShow) {
   document.addEventListener("drop", (event) => {
     if (event.dataTransfer.files.length === 0) return;
     event.preventDefault();
-    open(event.dataTransfer.files[0]);
+    asControl(open)(event.dataTransfer.files[0]);
   });
-  rollAllButton.addEventListener("click", () => rollAnew(currentList));
-  repeatAll.addEventListener("click", () => rollAnew(() => shown.list));
+  rollAllButton.addEventListener("click", () => asControl(rollAnew)(currentList));
+  repeatAll.addEventListener("click", () => asControl(rollAnew)(() => shown.list));
   // The core's own bytes, those the command line writes.
   saveAll.addEventListener("click", () => save(shown.result.savedText, "txt"));
   saveTable.addEventListener("click", () => save(shown.result.savedTable, "csv"));
@@ -347,13 +413,17 @@ export function setUpList(onShow) {
     const name = savedName("xlsx");
     saveBytes(await workbookBytes(loadedCore, shown.result.runs), name, WORKBOOK_TYPE);
   });
-  printOverview.addEventListener("click", () => printList("overview", sheetsAbout(), []));
+  printOverview.addEventListener("click", () => {
+    drawWholeOverview(true);
+    printList("overview", sheetsAbout(), []);
+  });
+  window.addEventListener("afterprint", () => drawWholeOverview(false));
   printAll.addEventListener("click", () => printList("reports", sheetsAbout(), runsShown()));
   // The browser's own menu prints every world's card, as Print all does.
   window.addEventListener("beforeprint", () => {
     if (shown !== null && document.body.dataset.print === undefined) headSheets("reports", sheetsAbout(), runsShown());
   });
-  setUpOverview(announce, rollWorldAgain);
+  setUpOverview(announce, asControl(rollWorldAgain));
   copyListLink.addEventListener("click", copyLink);
   saveList.addEventListener("click", saveListItself);
 }

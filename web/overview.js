@@ -3,11 +3,16 @@
 // A rolled list as the page shows it: the overview, one row a world, sortable by any column,
 // filtered by institution kind or attitude band and searched by hex or name, and each world's
 // report below it in the same order, each row leading to its report and back. Only what is shown
-// changes: the roll itself, its saved bytes and its link never do.
+// changes: the roll itself, its saved bytes and its link never do. Sorting and filtering work on
+// the runs themselves; the overview and the reports draw only what is in view (virtual_list.js),
+// so that ten thousand worlds are as quick to show and arrange as forty.
 import { fragmentFor } from "./address.js";
 import { reportArticle } from "./sheet.js";
+import { VirtualList } from "./virtual_list.js";
 
 const byId = (id) => document.getElementById(id);
+const overview = byId("Overview");
+const overviewScroll = overview.parentElement;
 const overviewHead = byId("OverviewHead");
 const overviewRows = byId("OverviewRows");
 const overviewCaption = byId("OverviewCaption");
@@ -30,11 +35,22 @@ const byUap = (a, b) => a.uap - b.uap;
 let kinds = [];
 let columns = [];
 
-// What is shown: the runs in the list's order with their row and report, and how they are sorted.
+// What is shown: the runs in the list's order, each {run, index, uwp, lines, searched}, run with
+// the list's texts as the page shows them, uwp the UWP as the list gave it, lines its report's
+// length and searched the texts the search looks in; how they are sorted; the entries in
+// that order (null until asked for); and those the filters and the search keep, in that order,
+// which the overview's rows and the reports show.
 let shown = [];
 let sortedBy = null;
-// Each row's entry in `shown`.
-const entryOf = new WeakMap();
+let sorted = null;
+let arranged = [];
+
+// The page's address without its fragment. A link made relative to the page's own address would
+// be read against it whole, and a list's address holds its packed worlds: hundreds of kilobytes
+// for each link drawn.
+function pageAddress() {
+  return `${location.origin}${location.pathname}${location.search}`;
+}
 
 function cell(text, tag = "td") {
   const element = document.createElement(tag);
@@ -42,26 +58,29 @@ function cell(text, tag = "td") {
   return element;
 }
 
-// A link that moves the reader to `target` and its focus there, leaving the address alone: it
-// holds the roll.
-function placeLink(text, target, className) {
+// A link that moves the reader to `target()` and its focus there, leaving the address alone: it
+// holds the roll. `block` is where the target stands in its scroller's view.
+function placeLink(text, target, className, block) {
   const link = document.createElement("a");
-  link.href = "#ListReports";
+  link.href = `${pageAddress()}#ListReports`;
   link.className = className;
   link.textContent = text;
   link.addEventListener("click", (event) => {
     event.preventDefault();
-    target().scrollIntoView({ block: "start" });
-    target().focus({ preventScroll: true });
+    const element = target();
+    element.scrollIntoView({ block });
+    element.focus({ preventScroll: true });
   });
   return link;
 }
 
-// The row, its world's name leading to `article`.
-function rowFor(run, article) {
+// The row at `position` in the overview, its world's name leading to its report.
+function rowFor(position) {
+  const { run } = arranged[position];
   const row = document.createElement("tr");
+  row.setAttribute("aria-rowindex", String(position + 2));
   const name = document.createElement("th");
-  name.append(placeLink(run.name ?? "Unnamed", () => article, "to-report"));
+  name.append(placeLink(run.name ?? "Unnamed", () => reports.shown(position), "to-report", "start"));
   name.scope = "row";
   row.append(cell(run.hex ?? ""), name, cell(run.uwp ?? ""), cell(run.uapDigit), cell(run.worldView));
   if (run.institutions.length === 0) {
@@ -91,23 +110,53 @@ function rollAgainButton(place, heading) {
   return button;
 }
 
-// uwp is the world's UWP as the list gave it, for its link; `row` is its row, which its report
-// leads back to; `place` its place among the list's worlds, from 1.
-function articleFor(run, uwp, row, place) {
+// The report at `position`, leading back to its row; its link holds the UWP as the list gave it.
+function articleFor(position) {
+  const { run, uwp, index } = arranged[position];
   const inputs = uwp === null ? { population: run.population, law: run.law } : { uwp };
-  const link = new URL(fragmentFor({ ...inputs, seed: run.seed }), location.href).href;
+  const link = `${pageAddress()}${fragmentFor({ ...inputs, seed: run.seed })}`;
   const article = reportArticle({ heading: run.heading, link, text: run.body });
   article.tabIndex = -1;
   const heading = article.querySelector("h3");
-  heading.after(placeLink("Back to the overview", () => row().querySelector("a"), "to-row"), " ",
-    rollAgainButton(place, heading));
+  heading.after(placeLink("Back to the overview", () => rows.shown(position).querySelector("a"), "to-row", "center"), " ",
+    rollAgainButton(index + 1, heading));
   return article;
 }
 
+// A spacer for the overview's rows not drawn: a row under no heading, heard by no one.
+function rowSpacer() {
+  const row = document.createElement("tr");
+  row.className = "spacer";
+  const filler = document.createElement("td");
+  filler.colSpan = columns.length;
+  row.append(filler);
+  return row;
+}
+
+// The lines a report's article takes, its heading and links counted as four, for its height
+// before it is drawn.
+function reportLines(report) {
+  let lines = 4;
+  for (let at = report.indexOf("\n"); at >= 0; at = report.indexOf("\n", at + 1)) lines += 1;
+  return lines;
+}
+
+const rows = new VirtualList({
+  scroller: overviewScroll, holder: overviewRows, spacer: rowSpacer, draw: rowFor, estimate: () => 20, overscan: 40,
+});
+const reports = new VirtualList({
+  scroller: listReports, holder: listReports, spacer: () => document.createElement("div"), draw: articleFor,
+  estimate: (position) => 15 * arranged[position].lines, overscan: 40,
+});
+
 // Gives the focus to the "Roll again" of the world at `place`, as it stands after a roll.
 export function focusRollAgain(place) {
-  const button = document.getElementById(`ReportHeading${place}`)?.parentElement.querySelector(".roll-again");
-  button?.focus();
+  const position = arranged.findIndex((entry) => entry.index === place - 1);
+  if (position < 0) return;
+  const article = reports.shown(position);
+  const button = article.querySelector(".roll-again");
+  button.scrollIntoView({ block: "nearest" });
+  button.focus();
 }
 
 function sortButton(column, index) {
@@ -119,56 +168,68 @@ function sortButton(column, index) {
   button.addEventListener("click", () => {
     const descending = sortedBy?.index === index && !sortedBy.descending;
     sortedBy = { index, descending };
+    sorted = null;
     arrange();
   });
   header.append(button);
   return header;
 }
 
-// Whether the search's text is in the world's hex or name, as shown, in any case.
-function found(run) {
-  const wanted = overviewSearch.value.trim().toLowerCase();
-  return wanted === "" || [run.hex, run.name].some((text) => text?.toLowerCase().includes(wanted));
-}
-
-function kept(entry) {
+// Whether the filters and the search keep a world: a test of an entry, the filters and the
+// search read once for all the worlds. The search looks for its text in the world's hex or name,
+// as shown, in any case.
+function keeps() {
   const kind = kindFilter.value;
-  const band = attitudeFilter.value;
-  const institutions = entry.run.institutions;
-  const kindKept = kind === "" || (kind === "None" ? institutions.length === 0 : institutions.some((institution) => institution.kind === kind));
-  return kindKept && (band === "" || entry.run.attitudeBand === Number(band)) && found(entry.run);
+  const band = attitudeFilter.value === "" ? null : Number(attitudeFilter.value);
+  const wanted = overviewSearch.value.trim().toLowerCase();
+  return ({ run, searched }) => {
+    const { institutions } = run;
+    const kindKept = kind === "" || (kind === "None" ? institutions.length === 0 : institutions.some((institution) => institution.kind === kind));
+    return kindKept && (band === null || run.attitudeBand === band) && (wanted === "" || searched.some((text) => text.includes(wanted)));
+  };
 }
 
-// Hides the rows and reports the filters and the search leave out.
-function filter() {
-  for (const entry of shown) {
-    const hidden = !kept(entry);
-    entry.row.hidden = hidden;
-    entry.article.hidden = hidden;
-  }
-}
-
-// Puts rows and reports in the order asked for, hiding those the filters leave out; worlds that
-// sort alike keep the list's order.
-function arrange() {
-  const entries = [...shown];
+// The worlds in the order asked for; worlds that sort alike keep the list's order.
+function inOrder() {
+  if (sorted !== null) return sorted;
+  sorted = [...shown];
   if (sortedBy !== null) {
     const { order } = columns[sortedBy.index];
     const sign = sortedBy.descending ? -1 : 1;
-    entries.sort((a, b) => sign * order(a.run, b.run) || a.index - b.index);
+    sorted.sort((a, b) => sign * order(a.run, b.run) || a.index - b.index);
   }
+  return sorted;
+}
+
+// Shows the rows and reports of the worlds the filters and the search keep, in the order asked
+// for, from the top.
+function arrange() {
   [...overviewHead.cells].forEach((header, index) => {
     if (sortedBy?.index === index) header.setAttribute("aria-sort", sortedBy.descending ? "descending" : "ascending");
     else header.removeAttribute("aria-sort");
   });
-  filter();
-  overviewRows.replaceChildren(...entries.map((entry) => entry.row));
-  listReports.replaceChildren(...entries.map((entry) => entry.article));
+  arranged = inOrder().filter(keeps());
+  overview.setAttribute("aria-rowcount", String(arranged.length + 1));
+  overviewScroll.scrollTop = 0;
+  listReports.scrollTop = 0;
+  rows.reset(arranged.length);
+  reports.reset(arranged.length);
+  rows.update();
+  reports.update();
 }
 
-// The runs the overview shows, in its order, each with its list texts shown safely.
+// Draws every row the filters keep, for the overview's sheet, or again only those in view.
+export function drawWholeOverview(whole) {
+  rows.keepWhole(whole);
+}
+
+// The runs the overview shows, in its order, each with its list texts shown safely and every
+// value of its institutions, for the cards.
 export function runsShown() {
-  return [...overviewRows.rows].map((row) => entryOf.get(row)).filter((entry) => !entry.row.hidden).map((entry) => entry.run);
+  return arranged.map(({ run }) => ({
+    ...run,
+    institutions: run.institutions.map(({ valuesText, ...institution }) => ({ ...institution, values: JSON.parse(valuesText) })),
+  }));
 }
 
 // What the overview shows of the roll: {count, total, filters, order}, filters being the words of
@@ -179,14 +240,13 @@ export function arrangement() {
   const wanted = overviewSearch.value.trim();
   if (wanted !== "") filters.push(`hex or name with "${wanted}"`);
   const order = sortedBy === null ? null : `${columns[sortedBy.index].label}${sortedBy.descending ? ", descending" : ""}`;
-  return { count: shown.filter(kept).length, total: shown.length, filters, order };
+  return { count: arranged.length, total: shown.length, filters, order };
 }
 
 // How many worlds the filters and the search keep, as a sentence, or null while none is asked for.
 function filteredCount() {
   if (kindFilter.value === "" && attitudeFilter.value === "" && overviewSearch.value.trim() === "") return null;
-  const count = shown.filter(kept).length;
-  return `${count} of ${shown.length} worlds shown`;
+  return `${arranged.length} of ${shown.length} worlds shown`;
 }
 
 function worldsText(count) {
@@ -195,21 +255,20 @@ function worldsText(count) {
 
 // Shows a roll's runs (the core's result: its runs, as the list has them, and the credits they
 // share), with what the roll is: "12 worlds, rolled with seed 42", or "12 worlds from a link,
-// rolled with seed 42". Sorting and filters are kept. The list's own texts are shown as
-// shownSafely gives them.
-export function showRuns({ runs, credits }, seed, fromLink, shownSafely) {
+// rolled with seed 42". Sorting and filters are kept. The list's own texts are shown as each
+// run's `shown` has them.
+export function showRuns({ runs, credits }, seed, fromLink) {
   const caption = `${worldsText(runs.length)}${fromLink ? " from a link" : ""}, rolled with seed ${seed}`;
   overviewCaption.textContent = caption;
   listTitle.textContent = caption;
-  const safely = (text) => (text === null ? null : shownSafely(text));
-  shown = runs.map((run, index) => {
-    const safe = { ...run, name: safely(run.name), hex: safely(run.hex), uwp: safely(run.uwp) };
-    const entry = { run: safe, index };
-    entry.article = articleFor(safe, run.uwp, () => entry.row, index + 1);
-    entry.row = rowFor(safe, entry.article);
-    entryOf.set(entry.row, entry);
-    return entry;
-  });
+  shown = runs.map((run, index) => ({
+    run: { ...run, ...run.shown },
+    uwp: run.uwp,
+    index,
+    lines: reportLines(run.body),
+    searched: [run.shown.hex, run.shown.name].filter((text) => text !== null).map((text) => text.toLowerCase()),
+  }));
+  sorted = null;
   listCredits.textContent = runs.length === 0 ? "" : credits;
   arrange();
   return caption;
@@ -224,8 +283,10 @@ export function showListLink(link) {
 
 export function clearRuns() {
   shown = [];
-  overviewRows.replaceChildren();
-  listReports.replaceChildren();
+  sorted = null;
+  arranged = [];
+  rows.reset(0);
+  reports.reset(0);
   listCredits.textContent = "";
   showListLink(null);
 }
@@ -253,12 +314,12 @@ export function setUpOverview(onFilter, rollAgain) {
   const told = () => onFilter(filteredCount() ?? `All ${worldsText(shown.length)} shown`);
   for (const select of [kindFilter, attitudeFilter]) {
     select.addEventListener("change", () => {
-      filter();
+      arrange();
       told();
     });
   }
   overviewSearch.addEventListener("input", () => {
-    filter();
+    arrange();
     told();
   });
 }

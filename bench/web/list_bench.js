@@ -56,7 +56,14 @@ async function rollAllTimed() {
   caption.textContent = "";
   const start = performance.now();
   document.getElementById("RollAll").click();
-  while (caption.textContent === "") await null;
+  // Looked at after each task rather than each microtask, so that a roll done in a worker can
+  // arrive.
+  const nextTask = () => new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = resolve;
+    channel.port2.postMessage(0);
+  });
+  while (caption.textContent === "") await nextTask();
   return new Promise((resolve) => requestAnimationFrame(() => {
     const channel = new MessageChannel();
     channel.port1.onmessage = () => resolve(performance.now() - start);
@@ -101,7 +108,11 @@ try {
     }
   }
   for (const entry of pages) {
-    entry.worlds = await entry.page.evaluate(() => document.getElementById("OverviewRows").rows.length);
+    // The worlds shown: the overview's row count where it draws only the rows in view.
+    entry.worlds = await entry.page.evaluate(() => {
+      const rowCount = document.getElementById("Overview").getAttribute("aria-rowcount");
+      return rowCount === null ? document.getElementById("OverviewRows").rows.length : Number(rowCount) - 1;
+    });
     if (!entry.isStatic) {
       await entry.page.waitForFunction(() => location.hash.startsWith("#list="));
       entry.link = entry.page.url().length;

@@ -220,7 +220,7 @@ describe("large lists", () => {
       const cli = cliList(path, seed).stdout;
       assert.deepEqual(await saveAll(page), cli);
       const worlds = text.trimEnd().split("\n").filter((line) => /^\w/.test(line) && !line.startsWith("Hex")).length;
-      assert.equal((await shownRoll(page)).rows.length, worlds);
+      assert.equal(await page.getAttribute("#Overview", "aria-rowcount"), String(worlds + 1));
       const fresh = await browser.newContext();
       fresh.setDefaultTimeout(LARGE_LIST_WAIT);
       const { page: freshPage, problems: freshProblems } = await watchedPage(fresh);
@@ -501,7 +501,7 @@ test("a list too long for a link is never offered as one: Copy link offers the l
   assert.ok(await page.isHidden("#SaveList"));
   await page.goBack();
   await page.waitForFunction((wanted) => location.hash === wanted, `#list=&seed=${seed}`);
-  await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
+  await page.waitForFunction(() => !document.getElementById("ListResult").hidden && !document.getElementById("ListResult").ariaBusy);
   assert.deepEqual(await saveAll(page), first);
 });
 
@@ -548,6 +548,6 @@ test("Roll again gives one world its next run and keeps the rest, as mindwell-cl
 
   await page.goBack();
   await page.waitForFunction((url) => location.href === url, before);
-  await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
+  await page.waitForFunction(() => !document.getElementById("ListResult").hidden && !document.getElementById("ListResult").ariaBusy);
   assert.deepEqual(await saveAll(page), first);
 });

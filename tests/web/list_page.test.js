@@ -92,9 +92,31 @@ async function printed(page, button, format, file) {
 
 const squeezed = (text) => text.replace(/\s+/g, "");
 
+// Every item a frame of the overview or the reports draws, scrolled through from its top, as it
+// draws only those in and near its view: `texts` gives the text of each item drawn, keyed by its
+// place.
+function scrolledThrough(page, frameSelector, texts) {
+  const readAll = async (selector, read) => {
+    const frame = document.querySelector(selector);
+    const count = Number(document.getElementById("Overview").getAttribute("aria-rowcount")) - 1;
+    const drawn = () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    const found = new Map();
+    for (frame.scrollTop = 0; ; frame.scrollTop += 2 * frame.clientHeight) {
+      await drawn();
+      for (const [place, text] of read(frame)) found.set(place, text);
+      if (found.size === count || frame.scrollTop + frame.clientHeight >= frame.scrollHeight) break;
+    }
+    frame.scrollTop = 0;
+    return [...found].sort(([a], [b]) => a - b).map(([, text]) => text);
+  };
+  // Given as the driver's own text, as the page's policy lets no script of its own be made.
+  return page.evaluate(`(${readAll})(${JSON.stringify(frameSelector)}, ${texts})`);
+}
+
 // The heading of each world's report as the list shows them, in the list's order.
 function shownHeadings(page) {
-  return page.evaluate(() => [...document.querySelectorAll("#ListReports article h3")].map((heading) => heading.textContent));
+  return scrolledThrough(page, "#ListReports", (frame) => [...frame.querySelectorAll("article h3")]
+    .map((heading) => [Number(heading.id.replace("ReportHeading", "")), heading.textContent]));
 }
 
 // What a world's card holds, every value of its report: its heading, its attitude, and each
@@ -129,8 +151,10 @@ function jsonLinesOf(text, seed) {
   return execFileSync(CLI, ["--worlds", path, "--seed", seed, "--format", "json"], { maxBuffer: 1 << 28 }).toString("utf8").split("\n").filter((line) => line !== "");
 }
 
+// The overview's rows, each as one word.
 function overviewLines(page) {
-  return page.evaluate(() => [...document.querySelectorAll("#OverviewRows tr")].map((row) => row.innerText.replace(/\s+/g, "")));
+  return scrolledThrough(page, ".overview-scroll", (frame) => [...frame.querySelectorAll("#OverviewRows tr:not(.spacer)")]
+    .map((row) => [Number(row.getAttribute("aria-rowindex")), row.innerText.replace(/\s+/g, "")]));
 }
 
 
@@ -214,6 +238,7 @@ describe("the sheets for the table", () => {
     const seed = await rolled(page, worlds(500));
     const headings = await shownHeadings(page);
     const rows = await overviewLines(page);
+    assert.equal(rows.length, 500);
     const overview = await printed(page, "#PrintOverview", "A4", "overview-500.pdf");
     assert.ok(overview.length <= 12, `${overview.length} pages`);
     assertPagesTitled(overview, `list: 500 worlds; seed ${seed}`, "overview");
