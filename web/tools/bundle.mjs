@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bundles the page's modules into STAGE: page.js with everything the window's part imports, the
 // list's part (list.js, which page.js imports only when it is needed) with everything it imports,
-// and what both share in a script of its own; each with a source map. core.js keeps its name as a
-// module of its own too, so that a test can reach the page's core as the page does. Then writes the page, index.html, with its
+// and what both share in a script of its own; each with a source map. core.js and report_file.js
+// keep their names as modules of their own too, so that the tests reach the page's core and its
+// saved bytes as the page does. Then writes the page, index.html, with its
 // script's shared parts asked for at once beside the script, so that none waits for another.
 // The core's loader and the QR code's library are files of their own, loaded when used.
 // The scripts' names hold esbuild's hash of their content: RECORD lists those written, so that
@@ -26,7 +27,7 @@ if (existsSync(record)) {
 
 const ENTRY = "page.js";
 const { metafile } = await build({
-  entryPoints: [ENTRY, "list.js", "core.js"].map((name) => join(sourceDir, name)),
+  entryPoints: [ENTRY, "list.js", "core.js", "report_file.js"].map((name) => join(sourceDir, name)),
   outdir: stageDir,
   bundle: true,
   splitting: true,
