@@ -269,8 +269,10 @@ addressFollowed.then(windowPartReady, () => {});
 // Then, when the browser has nothing else to do, the list's part (busy until it works) and the
 // worker that keeps the page offline, neither of which may share a phone's link with what the
 // first report needs. Without a core no report can come: "Input UWP" is disabled again.
+// A browser without idle callbacks, or one never idle for a second, does it at once.
+const whenIdle = (task) => (window.requestIdleCallback ? requestIdleCallback(task, { timeout: 1000 }) : setTimeout(task));
 Promise.all([loadCore(), addressFollowed]).then(
-  () => (window.requestIdleCallback ?? setTimeout)(() => {
+  () => whenIdle(() => {
     loadListPart().then(({ setListPartEnabled }) => {
       setListPartEnabled(true);
       byId("ListPart").setAttribute("aria-busy", "false");
