@@ -10,6 +10,8 @@ cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 
 ensure_packages_for web
+# Node.js from some sources brings its own npm, which Debian's npm package would conflict with.
+command -v npm >/dev/null || ensure_packages npm
 
 # Debian's em++ runs its JavaScript optimizer with whichever node is first on the PATH; this
 # finds Debian's acorn for it when that node is not Debian's.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules and the report, compiled from the same C++ as the window: loaded once, on first use.
-import createCore from "./mindwell_core.js";
+// Its loader is asked for only then, so that nothing the page's first click needs waits for it.
 
 let loading = null;
 
@@ -18,7 +18,7 @@ let loading = null;
 export function loadCore() {
   // The browser compiles the core's functions on their first call: one roll just after the page
   // is ready, before any click can come, spares the user's first click that time.
-  loading ??= createCore().then((core) => {
+  loading ??= import("./mindwell_core.js").then(({ default: createCore }) => createCore()).then((core) => {
     setTimeout(() => core.roll("1", "1", "0"));
     return core;
   });

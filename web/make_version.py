@@ -9,7 +9,9 @@ in the other files is rewritten to that name. A browser or a cache can then keep
 ever: a new version has new names, so that no visitor gets a new page with an old stylesheet or
 an old core. The service worker gets the version's name and files, with each file's SHA-256, so
 that it keeps one version whole. Each file that compresses gets a gzip and a brotli copy beside it
-(name.gz, name.br) for hosts that serve them.
+(name.gz, name.br) for hosts that serve them. A script's source map (name.js.map) takes its
+script's new name with .map after it, and the script's line naming it says so; maps are for a
+developer's tools, so the service worker does not keep them.
 """
 import gzip
 import hashlib
@@ -26,6 +28,7 @@ WORKER = "sw.js"
 TEXT_SUFFIXES = {".html", ".css", ".js", ".webmanifest", ".svg"}
 COMPRESSED_SUFFIXES = TEXT_SUFFIXES | {".wasm"}
 HASH_LENGTH = 10
+MAP_SUFFIX = ".map"
 # The service worker's line that the build replaces with the version's name and files.
 WORKER_VERSION = re.compile(r"^const VERSION = .*;$", re.MULTILINE)
 
@@ -71,6 +74,15 @@ def with_references(name, content, names):
     return text.encode("utf-8")
 
 
+def with_source_map(name, new_name, content):
+    """The script's content naming its map by the script's new name: the name is made from the
+    content with the old one, which the map's name follows from."""
+    line = f"//# sourceMappingURL={name}{MAP_SUFFIX}".encode("utf-8")
+    if not name.endswith(".js") or line not in content:
+        return content
+    return content.replace(line, f"//# sourceMappingURL={new_name}{MAP_SUFFIX}".encode("utf-8"))
+
+
 def write_compressed(path):
     if path.suffix not in COMPRESSED_SUFFIXES:
         return
@@ -83,7 +95,9 @@ def main():
     if len(sys.argv) != 3:
         sys.exit("usage: make_version.py STAGE OUTPUT")
     stage, output = Path(sys.argv[1]), Path(sys.argv[2])
-    contents = {path.name: path.read_bytes() for path in sorted(stage.iterdir()) if path.is_file()}
+    everything = {path.name: path.read_bytes() for path in sorted(stage.iterdir()) if path.is_file()}
+    maps = {name: content for name, content in everything.items() if name.endswith(MAP_SUFFIX)}
+    contents = {name: content for name, content in everything.items() if name not in maps}
     for needed in (PAGE, WORKER):
         if needed not in contents:
             sys.exit(f"make_version.py: {stage} has no {needed}")
@@ -93,7 +107,7 @@ def main():
     for name in in_dependency_order(contents):
         content = with_references(name, contents[name], names)
         names[name] = hashed_name(name, content)
-        written[names[name]] = content
+        written[names[name]] = with_source_map(name, names[name], content)
     page = with_references(PAGE, contents[PAGE], names)
     written[PAGE] = page
 
@@ -106,6 +120,11 @@ def main():
     if count != 1:
         sys.exit(f"make_version.py: {WORKER} should have one line starting 'const VERSION = '")
     written[WORKER] = worker.encode("utf-8")
+    for name, content in maps.items():
+        script = name.removesuffix(MAP_SUFFIX)
+        if script not in names:
+            sys.exit(f"make_version.py: {name} is the map of no script in {stage}")
+        written[names[script] + MAP_SUFFIX] = content
 
     if output.exists():
         shutil.rmtree(output)

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's input sequence in the page: the banner, the population list, the law-level list
 // and the report, with a link for every report. Each report is the core's, shown as it comes.
-// Below it, the list's part (list.js); the address says which of the two shows a roll.
+// Below it, the list's part (list.js), loaded once this part works; the address says which of the
+// two shows a roll. "Input UWP" and the population list need no core, so they work at once on a
+// page opened without a roll in its address; a law level chosen before the core is in shows its
+// report when the core comes.
 import { fragmentFor, readFragment } from "./address.js";
 import { freshSeed, loadCore } from "./core.js";
 import { LAW_LEVELS, POPULATION_DIGITS } from "./inputs.js";
 import { keepUpToDate } from "./new_version.js";
-import { clearList, followList, setListPartEnabled, setUpList } from "./list.js";
 import { download } from "./report_file.js";
 import { reportArticle } from "./sheet.js";
 
@@ -32,6 +34,13 @@ const sheet = byId("Sheet");
 let shown = null;
 let shownHeading = "";
 let populationDigit = null;
+// Counts what was asked of the page (a roll, an address followed, "Input UWP", a list rolled), so
+// that what waited for the core is shown only if nothing was asked since.
+let asked = 0;
+// The list's part once it is in, and its loading.
+let listPart = null;
+let listLoading = null;
+const COULD_NOT_LOAD = "Mindwell could not load its core; reload the page to try again.";
 
 // A select box's choices (List1, List2: the population and law choices).
 function fillChoices(choices, items) {
@@ -88,6 +97,34 @@ function showStart() {
   setSheet();
 }
 
+function loadListPart() {
+  listLoading ??= import("./list.js").then((module) => {
+    // A roll of the list takes the place of the window's report.
+    module.setUpList(() => {
+      asked += 1;
+      if (shown !== null) showStart();
+      say("");
+    });
+    listPart = module;
+    return module;
+  });
+  return listLoading;
+}
+
+function clearList() {
+  listPart?.clearList();
+}
+
+// The core, or null after saying that it could not be loaded.
+async function coreOrNull() {
+  try {
+    return await loadCore();
+  } catch {
+    say(COULD_NOT_LOAD);
+    return null;
+  }
+}
+
 function uncover() {
   picture1.hidden = true;
   covered.hidden = false;
@@ -95,6 +132,7 @@ function uncover() {
 
 // "Input UWP", from any state.
 function inputUwp() {
+  asked += 1;
   say("");
   uncover();
   shown = null;
@@ -140,24 +178,34 @@ function showReport(core, inputs) {
 }
 
 // A new report with a fresh seed, in a history entry of its own, so that Back brings back the
-// report before it.
+// report before it. Resolves to whether it is shown: not when something else was asked for while
+// it waited for the core.
 async function rollAnew(chosen) {
   const inputs = { ...chosen, seed: freshSeed() };
-  showReport(await loadCore(), inputs);
+  const ask = ++asked;
+  const waiting = setTimeout(() => {
+    if (ask === asked) say("The report comes as soon as Mindwell's core is in.");
+  }, 100);
+  const core = await coreOrNull();
+  clearTimeout(waiting);
+  if (core === null || ask !== asked) return false;
+  showReport(core, inputs);
   history.pushState(inputs, "", fragmentFor(inputs));
   say("");
+  return true;
 }
 
 async function chooseLaw(law) {
   fillChoices(list2, [law]);
   setChoicesEnabled(label2, list2, false);
-  await rollAnew({ population: populationDigit, law });
-  text1.focus();
+  if (await rollAnew({ population: populationDigit, law })) text1.focus();
 }
 
 // What the address asks for: a report, the start, or the start with a message saying why not.
 async function followAddress() {
+  const ask = ++asked;
   const core = await loadCore();
+  if (ask !== asked) return;
   const wanted = readFragment(location.hash, core);
   if (wanted.kind === "report") {
     showReport(core, wanted);
@@ -166,7 +214,7 @@ async function followAddress() {
   }
   showStart();
   if (wanted.kind === "list") {
-    say((await followList(core, wanted, history.state)) ?? "");
+    say((await (await loadListPart()).followList(core, wanted, history.state)) ?? "");
     return;
   }
   clearList();
@@ -210,21 +258,32 @@ command4.addEventListener("click", () => window.print());
 copyLink.addEventListener("click", copyAddress);
 text1.addEventListener("input", setSheet);
 window.addEventListener("popstate", followAddress);
-// A roll of the list takes the place of the window's report.
-setUpList(() => {
-  if (shown !== null) showStart();
-  say("");
-});
 
-// Busy, with "Input UWP" disabled, until the core is in and the address is read: a start made
-// earlier would be undone by the start state.
-followAddress().then(
+function windowPartReady() {
+  command1.disabled = false;
+  document.querySelector("main").setAttribute("aria-busy", "false");
+}
+
+// The core is asked for at once. A page opened at its start is in its start state already and
+// works now; one whose address asks for a roll stays busy, with "Input UWP" disabled, until the
+// core is in and the address is read, as a start made earlier would be undone by that roll.
+const addressFollowed = location.hash.length <= 1 ? Promise.resolve() : followAddress();
+addressFollowed.then(windowPartReady, () => {});
+// Then, when the browser has nothing else to do, the list's part (busy until it works) and the
+// worker that keeps the page offline, neither of which may share a phone's link with what the
+// first report needs. Without a core no report can come: "Input UWP" is disabled again.
+// A browser without idle callbacks, or one never idle for a second, does it at once.
+const whenIdle = (task) => (window.requestIdleCallback ? requestIdleCallback(task, { timeout: 1000 }) : setTimeout(task));
+Promise.all([loadCore(), addressFollowed]).then(
+  () => whenIdle(() => {
+    loadListPart().then(({ setListPartEnabled }) => {
+      setListPartEnabled(true);
+      byId("ListPart").setAttribute("aria-busy", "false");
+    });
+    keepUpToDate(byId("Update"), byId("UpdateNote"), byId("Reload"));
+  }),
   () => {
-    command1.disabled = false;
-    setListPartEnabled(true);
-    document.querySelector("main").setAttribute("aria-busy", "false");
+    command1.disabled = true;
+    say(COULD_NOT_LOAD);
   },
-  () => say("Mindwell could not load its core; reload the page to try again."),
 );
-
-keepUpToDate(byId("Update"), byId("UpdateNote"), byId("Reload"));

@@ -94,7 +94,7 @@ try {
     const context = await browser.newContext({ serviceWorkers: "block", viewport: { width: 1280, height: 720 } });
     const page = await context.newPage();
     await page.goto(server.url);
-    await page.waitForSelector('main[aria-busy="false"]');
+    await page.waitForSelector('#ListPart[aria-busy="false"]');
     const isStatic = folder === staticDir;
     if (!isStatic) await page.fill("#ListText", list);
     // One roll first, not counted, so that the browser has compiled the code on its way.

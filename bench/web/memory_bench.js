@@ -48,7 +48,7 @@ async function visit(browser, url, count) {
   page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
   page.on("pageerror", (error) => errors.push(error.message));
   await page.goto(url);
-  await page.waitForSelector('main[aria-busy="false"]');
+  await page.waitForSelector('#ListPart[aria-busy="false"]');
   const cdp = await context.newCDPSession(page);
   let shown = "ready";
   if (count > 0) {

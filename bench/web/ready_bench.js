@@ -7,7 +7,8 @@
 // Both are served by scripts/web.sh's server; every visit's tab first opens another origin, so
 // that no visit pays for starting the browser's processes. Pairs alternate which goes first;
 // medians. Prints rows of scripts/bench.sh's table. More page folders after RUNS are measured in
-// the same rounds, each in rows of its own, for a before and after on a noisy machine.
+// the same rounds, each in rows of its own, for a before and after on a noisy machine. Beside the
+// times, the bytes a first visit over the phone's link has received when its first click works.
 // Usage: node ready_bench.js PAGE_DIR RUNS [PAGE_DIR...]
 import { copyFileSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -47,6 +48,19 @@ const CLICK_WHEN_READY = `(() => {
   const timer = setInterval(() => (done ? clearInterval(timer) : tryClick()), 5);
 })()`;
 
+// The bytes received over the network when the click worked (readyAt): every response complete by
+// then, and of each one under way then the share of its time that had passed, as a throttled
+// link brings a response in at an even pace. Read once everything the visit asked for is in.
+const BYTES_AT_READY = `(() => {
+  const entries = [performance.getEntriesByType("navigation")[0], ...performance.getEntriesByType("resource")];
+  let bytes = 0;
+  for (const { transferSize, responseStart, responseEnd } of entries) {
+    if (responseEnd <= window.readyAt) bytes += transferSize;
+    else if (responseStart < window.readyAt) bytes += transferSize * (window.readyAt - responseStart) / (responseEnd - responseStart);
+  }
+  return bytes;
+})()`;
+
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
@@ -68,8 +82,10 @@ async function visit(context, url, elsewhere, link, keeps) {
   const ready = await page.evaluate("window.readyAt");
   // The page's returning visit finds its service worker in charge: wait until it has kept the page.
   if (keeps) await page.evaluate(() => navigator.serviceWorker.ready.then(() => null));
+  await page.waitForLoadState("networkidle");
+  const bytes = await page.evaluate(BYTES_AT_READY);
   await page.close();
-  return ready;
+  return { ready, bytes };
 }
 
 async function firstAndReturn(browser, url, elsewhere, link, keeps) {
@@ -78,7 +94,7 @@ async function firstAndReturn(browser, url, elsewhere, link, keeps) {
   const first = await visit(context, url, elsewhere, link, keeps);
   const again = await visit(context, url, elsewhere, link, keeps);
   await context.close();
-  return { first, again };
+  return { first: first.ready, again: again.ready, firstBytes: first.bytes };
 }
 
 const floorDir = mkdtempSync(join(tmpdir(), "mindwell-floor-"));
@@ -129,4 +145,7 @@ for (const [index, folder] of pageDirs.entries()) {
       console.log(`| page${which}: ready (a click on Input UWP works), ${VISIT_NAMES[visitKind]}, ${LINK_NAMES[linkName]} | ${value.toFixed(1)} ms (median of ${runs}) | ${base.toFixed(1)} ms (minimal page) | ${ratio.toFixed(2)}x | <= ${target}x | ${verdict} |`);
     }
   }
+  const bytes = median(measured.phone[index].map((pair) => pair.firstBytes));
+  const base = median(measured.phone.floor.map((pair) => pair.firstBytes));
+  console.log(`| page${which}: bytes received when a click on Input UWP first works, first visit, ${LINK_NAMES.phone} | ${Math.round(bytes)} bytes (median of ${runs}) | ${Math.round(base)} bytes (minimal page) | ${(bytes / base).toFixed(2)}x | | |`);
 }

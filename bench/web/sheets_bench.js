@@ -28,7 +28,7 @@ async function pageCounts(dir) {
   const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
   const page = await context.newPage();
   await page.goto(server.url);
-  await page.waitForSelector('main[aria-busy="false"]');
+  await page.waitForSelector('#ListPart[aria-busy="false"]');
   await page.evaluate(() => { window.print = () => {}; });
   const counts = new Map();
   for (const count of [40, 500]) {

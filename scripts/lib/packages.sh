@@ -30,15 +30,15 @@ packages_screenshot=(fonts-liberation xvfb xdotool imagemagick)
 packages_banner=(fonts-urw-base35)
 # scripts/web.sh: the core compiled to WebAssembly by Debian's emscripten (with nlohmann-json's
 # headers), the page's icons drawn, python3 to write its version (web/make_version.py) and serve
-# it, brotli to compress it, qrcode-generator for the QR codes on its sheets, and cwebp for the
-# banner in WebP.
+# it, brotli to compress it, qrcode-generator for the QR codes on its sheets, cwebp for the
+# banner in WebP, and Node.js to run esbuild, which bundles its modules (npm too, where Node.js
+# did not bring one: scripts/web.sh).
 packages_web=(cmake ninja-build emscripten librsvg2-bin python3 brotli nlohmann-json3-dev
-    node-qrcode-generator webp)
-# scripts/test-web.sh: the page's build, Node.js for the test libraries (npm as well where Node.js
-# did not bring one), Chromium to drive and Firefox ESR for one smoke test, pdftotext and
-# pdffonts to read the printed form, zbarimg to read its QR codes back, the monospace font
-# the page names, and openpyxl to read the page's workbooks.
-packages_web_test=("${packages_web[@]}" nodejs chromium firefox-esr poppler-utils zbar-tools
+    node-qrcode-generator webp nodejs)
+# scripts/test-web.sh: the page's build, Chromium to drive and Firefox ESR for one smoke test,
+# pdftotext and pdffonts to read the printed form, zbarimg to read its QR codes back, the
+# monospace font the page names, and openpyxl to read the page's workbooks.
+packages_web_test=("${packages_web[@]}" chromium firefox-esr poppler-utils zbar-tools
     fonts-liberation python3-openpyxl)
 
 # Installs the packages of the purposes named (run, test, bench, ...).

@@ -6,8 +6,6 @@
 # build folder. Sourced from the repository's root after scripts/lib/packages.sh.
 prepare_web_tests() {
     ensure_packages_for web_test
-    # Node.js from some sources brings its own npm, which Debian's npm package would conflict with.
-    command -v npm >/dev/null || ensure_packages npm
     scripts/web.sh --build-only
     (cd tests/web && npm_config_cache="$PWD/../../build-web/npm-cache" npm ci --no-audit --no-fund --loglevel=error)
 }

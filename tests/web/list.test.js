@@ -61,7 +61,7 @@ function cliReports(path, seed) {
 async function openAt(onPage, url) {
   await onPage.goto("about:blank");
   await onPage.goto(url);
-  await onPage.waitForSelector('main[aria-busy="false"]');
+  await onPage.waitForSelector('#ListPart[aria-busy="false"]');
 }
 
 // Waits until a roll whose address differs from `previousUrl` is shown.

@@ -50,7 +50,7 @@ async function openPage(options = {}, url = server.url) {
   const { page, problems } = await watchedPage(context);
   pages.push({ context, problems });
   await page.goto(url);
-  await page.waitForSelector('main[aria-busy="false"]');
+  await page.waitForSelector('#ListPart[aria-busy="false"]');
   return page;
 }
 

@@ -32,7 +32,7 @@ async function opened(fragment, options = {}) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, ...options });
   const { page, problems } = await watchedPage(context);
   await page.goto(server.url + fragment);
-  await page.waitForSelector('main[aria-busy="false"]');
+  await page.waitForSelector('#ListPart[aria-busy="false"]');
   return { context, page, problems };
 }
 

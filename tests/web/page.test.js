@@ -166,7 +166,82 @@ describe("states and transitions", () => {
   });
 });
 
-test("a page whose core cannot be fetched says so, and Input UWP stays disabled", async () => {
+// Before the core is in: "Input UWP" and the population list work at once, and a law level chosen
+// early shows its report when the core comes; whatever was asked since, a report waited for is
+// shown only if it is still what the page was asked for.
+describe("before the core is in", () => {
+  // A fresh browser context, as on a first visit, over a phone's link: 150 ms round trip, 1.6
+  // Mbit/s each way.
+  async function firstVisitOnAPhone() {
+    const phone = await browser.newContext({ viewport: { width: 360, height: 740 } });
+    const { page: onPhone, problems: phoneProblems } = await watchedPage(phone);
+    const cdp = await phone.newCDPSession(onPhone);
+    await cdp.send("Network.enable");
+    await cdp.send("Network.emulateNetworkConditions",
+      { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8 });
+    return { phone, onPhone, phoneProblems };
+  }
+
+  // The core's WebAssembly held back until released, so that every click comes before it.
+  async function holdCore(context) {
+    let release;
+    const released = new Promise((resolve) => { release = resolve; });
+    await context.route("**/mindwell_core.*.wasm", async (route) => {
+      await released;
+      await route.continue();
+    });
+    return release;
+  }
+
+  const coreIn = (onPage) => onPage.evaluate(() =>
+    performance.getEntriesByType("resource").some((entry) => entry.name.endsWith(".wasm")));
+
+  test("clicked through as fast as the page lets on a phone's first visit, the report is mindwell-cli's", async () => {
+    const { phone, onPhone, phoneProblems } = await firstVisitOnAPhone();
+    await onPhone.goto(server.url, { waitUntil: "commit" });
+    await onPhone.click("#Command1");
+    await onPhone.click('#List1 option[value="7"]');
+    await onPhone.click('#List2 option[value="A+"]');
+    await waitForReport(onPhone, server.url);
+    const seed = seedOf(onPhone);
+    assert.deepEqual(await state(onPhone), report("7", "A+", asShown(cliReport("7", "A+", seed))));
+    assert.deepEqual(phoneProblems, []);
+    await phone.close();
+  });
+
+  test("a law level chosen before the core waits for it, and Input UWP meanwhile drops that report", async () => {
+    const { phone, onPhone, phoneProblems } = await firstVisitOnAPhone();
+    const release = await holdCore(phone);
+    await onPhone.goto(server.url, { waitUntil: "commit" });
+    await onPhone.click("#Command1");
+    assert.deepEqual(await state(onPhone), POPULATION);
+    await onPhone.click('#List1 option[value="7"]');
+    await onPhone.click('#List2 option[value="A+"]');
+    await onPhone.waitForFunction(() => document.getElementById("Message").textContent !== "");
+    assert.deepEqual(await state(onPhone), {
+      ...lawLevel("7"), list2: { items: ["A+"], enabled: false, captionEnabled: false },
+      message: "The report comes as soon as Mindwell's core is in.",
+    });
+    // Started again: the report of 7 and A+ is no longer asked for.
+    await onPhone.click("#Command1");
+    await onPhone.click('#List1 option[value="3"]');
+    await onPhone.click('#List2 option[value="5"]');
+    assert.equal(await coreIn(onPhone), false);
+    release();
+    await waitForReport(onPhone, server.url);
+    const seed = seedOf(onPhone);
+    assert.match(onPhone.url(), /#population=3&law=5&seed=\d+$/);
+    assert.deepEqual(await state(onPhone), report("3", "5", asShown(cliReport("3", "5", seed))));
+    // One report, one history entry: Back leads to the start, not to the report dropped.
+    await onPhone.goBack();
+    await onPhone.waitForFunction(() => location.hash === "" && !document.getElementById("Picture1").hidden);
+    assert.deepEqual(await state(onPhone), START);
+    assert.deepEqual(phoneProblems, []);
+    await phone.close();
+  });
+});
+
+test("a page whose core cannot be fetched says so, and Input UWP is disabled", async () => {
   const broken = await browser.newContext({ serviceWorkers: "block" });
   await broken.route("**/mindwell_core.*.wasm", (route) => route.abort());
   const { page: brokenPage, problems: brokenProblems } = await watchedPage(broken);

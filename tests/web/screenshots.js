@@ -36,7 +36,7 @@ const SCREENS = [
 // A sheet's first page as Chromium prints it from `button`, as a picture.
 async function sheet(page, button, file) {
   await page.goto(`${server.url}${SUBSECTOR}`);
-  await page.waitForSelector('main[aria-busy="false"]');
+  await page.waitForSelector('#ListPart[aria-busy="false"]');
   await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
   await page.evaluate(() => { window.print = () => {}; });
   await page.click(button);
@@ -56,7 +56,7 @@ try {
     const context = await browser.newContext(options);
     const page = await context.newPage();
     await page.goto(`${server.url}${fragment}`);
-    await page.waitForSelector('main[aria-busy="false"]');
+    await page.waitForSelector('#ListPart[aria-busy="false"]');
     if (scrollTo) {
       await page.waitForFunction(() => !document.getElementById("ListResult").hidden);
       await page.evaluate((id) => document.getElementById(id).scrollIntoView(), scrollTo);

@@ -41,7 +41,7 @@ export async function openServedPage() {
   const browser = await launchBrowser();
   const { page, problems } = await watchedPage(await browser.newContext());
   await page.goto(server.url);
-  await page.waitForSelector('main[aria-busy="false"]');
+  await page.waitForSelector('#ListPart[aria-busy="false"]');
   const close = async () => {
     await browser.close();
     await server.close();
