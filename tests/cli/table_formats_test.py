@@ -263,6 +263,12 @@ class Workbooks(unittest.TestCase):
                 load_workbook(book).save(again)
                 self.assertEqual(self.written(again, "csv"), table)
 
+    def test_a_workbook_saved_again_by_a_spreadsheet_program_reads_as_its_list(self):
+        # Mindwell's workbook of the hostile names, saved again by LibreOffice Calc (its text in
+        # shared strings), made once by workbooks/make_saved_by_calc.sh.
+        saved = Path(__file__).with_name("workbooks") / "hostile-saved-by-calc.xlsx"
+        self.assertEqual(self.written(saved, "csv"), self.written(self.lists["hostile"], "csv"))
+
     def test_another_programs_workbook_reads_as_its_first_sheet(self):
         result = subprocess.run([CLI, "--worlds", str(SAMPLES / "sector.xlsx"), "--seed", "3",
                                  "--format", "json"], capture_output=True, check=False)
