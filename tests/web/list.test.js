@@ -5,17 +5,15 @@
 // links, fresh and broken; its history; large lists and the page's limits.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, afterEach, before, describe, test } from "node:test";
 
 import { axeViolations } from "./support/axe.js";
-import { launchBrowser, watchedPage } from "./support/browser.js";
+import { closeTestBed, openTestBed, watchedPage } from "./support/browser.js";
 import { SAMPLES, listFragment, plainList, sectorList, unlinkableList } from "./support/lists.js";
-import { servePage } from "./support/server.js";
-import { CLI, PAGE_DIR } from "./support/page_state.js";
+import { CLI } from "./support/page_state.js";
 
 let server;
 let browser;
@@ -25,19 +23,13 @@ let problems;
 let scratch;
 
 before(async () => {
-  server = await servePage(PAGE_DIR);
-  browser = await launchBrowser();
-  scratch = mkdtempSync(join(tmpdir(), "mindwell-list-"));
+  ({ server, browser, scratch } = await openTestBed("mindwell-list-"));
   for (const { file, bytes } of SAMPLES) writeFileSync(join(scratch, file), bytes);
   context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   await context.grantPermissions(["clipboard-read", "clipboard-write"]);
   ({ page, problems } = await watchedPage(context));
 });
-after(async () => {
-  await browser.close();
-  await server.close();
-  rmSync(scratch, { recursive: true, force: true });
-});
+after(() => closeTestBed({ server, browser, scratch }));
 afterEach(() => {
   assert.deepEqual(problems.splice(0), []);
 });

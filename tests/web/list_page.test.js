@@ -5,16 +5,14 @@
 // saved or linked, what a screen reader hears, and the bad lines' way back to the paste box.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, afterEach, before, describe, test } from "node:test";
 
 import { axeViolations } from "./support/axe.js";
-import { launchBrowser, watchedPage } from "./support/browser.js";
+import { closeTestBed, openTestBed, watchedPage } from "./support/browser.js";
 import { listFragment, sectorList } from "./support/lists.js";
-import { servePage } from "./support/server.js";
-import { CLI, PAGE_DIR } from "./support/page_state.js";
+import { CLI } from "./support/page_state.js";
 import { KIND_TITLES, reportedValues } from "./support/report_values.js";
 
 let server;
@@ -23,15 +21,9 @@ let scratch;
 const pages = [];
 
 before(async () => {
-  server = await servePage(PAGE_DIR);
-  browser = await launchBrowser();
-  scratch = mkdtempSync(join(tmpdir(), "mindwell-list-page-"));
+  ({ server, browser, scratch } = await openTestBed("mindwell-list-page-"));
 });
-after(async () => {
-  await browser.close();
-  await server.close();
-  rmSync(scratch, { recursive: true, force: true });
-});
+after(() => closeTestBed({ server, browser, scratch }));
 afterEach(async () => {
   for (const { context, problems } of pages.splice(0)) {
     await context.close();

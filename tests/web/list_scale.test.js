@@ -6,16 +6,14 @@
 // long tasks are recorded as figures, never asserted on: times belong to bench/.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, afterEach, before, test } from "node:test";
 
 import { axeViolations } from "./support/axe.js";
-import { launchBrowser, watchedPage } from "./support/browser.js";
+import { closeTestBed, openTestBed, watchedPage } from "./support/browser.js";
 import { plainList } from "./support/lists.js";
-import { servePage } from "./support/server.js";
-import { CLI, PAGE_DIR } from "./support/page_state.js";
+import { CLI } from "./support/page_state.js";
 
 // Rolling 10,000 worlds takes seconds on a loaded machine; the tests wait, they do not time.
 const LARGE_LIST_WAIT = 180_000;
@@ -39,9 +37,7 @@ function watchTasks() {
 }
 
 before(async () => {
-  server = await servePage(PAGE_DIR);
-  browser = await launchBrowser();
-  scratch = mkdtempSync(join(tmpdir(), "mindwell-list-scale-"));
+  ({ server, browser, scratch } = await openTestBed("mindwell-list-scale-"));
   listPath = join(scratch, "list.txt");
   writeFileSync(listPath, LIST);
   const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1280, height: 720 } });
@@ -49,11 +45,7 @@ before(async () => {
   await context.addInitScript(watchTasks);
   ({ page, problems } = await watchedPage(context));
 });
-after(async () => {
-  await browser.close();
-  await server.close();
-  rmSync(scratch, { recursive: true, force: true });
-});
+after(() => closeTestBed({ server, browser, scratch }));
 afterEach(() => {
   assert.deepEqual(problems.splice(0), []);
 });

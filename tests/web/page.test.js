@@ -4,17 +4,15 @@
 // its printed form and its accessibility, in Debian's headless Chromium.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, afterEach, before, describe, test } from "node:test";
 
 import { axeViolations } from "./support/axe.js";
-import { launchBrowser, watchedPage } from "./support/browser.js";
+import { closeTestBed, openTestBed, watchedPage } from "./support/browser.js";
 import { listFragment } from "./support/lists.js";
-import { servePage } from "./support/server.js";
 import {
-  CLI, PAGE_DIR, POPULATION, START, asShown, cliReport, fragmentOf, lawLevel, report, seedOf, state,
+  CLI, POPULATION, START, asShown, cliReport, fragmentOf, lawLevel, report, seedOf, state,
   waitForReport,
 } from "./support/page_state.js";
 
@@ -27,18 +25,12 @@ let scratch;
 
 // One browser and one page for all the tests: each test opens the page afresh.
 before(async () => {
-  server = await servePage(PAGE_DIR);
-  browser = await launchBrowser();
-  scratch = mkdtempSync(join(tmpdir(), "mindwell-web-"));
+  ({ server, browser, scratch } = await openTestBed("mindwell-web-"));
   context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   await context.grantPermissions(["clipboard-read", "clipboard-write"]);
   ({ page, problems } = await watchedPage(context));
 });
-after(async () => {
-  await browser.close();
-  await server.close();
-  rmSync(scratch, { recursive: true, force: true });
-});
+after(() => closeTestBed({ server, browser, scratch }));
 // Whatever a test did, nothing may have been thrown or complained of in the console.
 afterEach(() => {
   const seen = problems.splice(0);

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Debian's Chromium, headless, driven by playwright-core; never a downloaded browser.
 import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { chromium } from "playwright-core";
 
 import { PAGE_DIR } from "./page_state.js";
@@ -47,4 +50,16 @@ export async function openServedPage() {
     await server.close();
   };
   return { page, problems, close };
+}
+
+// What a file of page tests shares: the built page served, a browser and a scratch folder whose
+// name starts with `prefix`, made before its tests; closeTestBed ends them after.
+export async function openTestBed(prefix) {
+  return { server: await servePage(PAGE_DIR), browser: await launchBrowser(), scratch: mkdtempSync(join(tmpdir(), prefix)) };
+}
+
+export async function closeTestBed({ server, browser, scratch }) {
+  await browser.close();
+  await server.close();
+  rmSync(scratch, { recursive: true, force: true });
 }
