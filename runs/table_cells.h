@@ -21,11 +21,19 @@ namespace mindwell::runs {
 
 inline constexpr std::size_t kTableColumns = 13;
 inline constexpr std::array<std::string_view, kTableColumns> kTableHeader{
-    columns::kHex,  columns::kName,      columns::kUwp,
-    columns::kPopulation, columns::kLaw, columns::kSeed,
-    columns::kRun,  columns::kUap,       columns::kWorldView,
-    KindTitle(InstitutionKind::Commercial), KindTitle(InstitutionKind::Educational),
-    KindTitle(InstitutionKind::Government), KindTitle(InstitutionKind::SecretSociety)};
+    columns::kHex,
+    columns::kName,
+    columns::kUwp,
+    columns::kPopulation,
+    columns::kLaw,
+    columns::kSeed,
+    columns::kRun,
+    columns::kUap,
+    columns::kWorldView,
+    KindTitle(InstitutionKind::Commercial),
+    KindTitle(InstitutionKind::Educational),
+    KindTitle(InstitutionKind::Government),
+    KindTitle(InstitutionKind::SecretSociety)};
 // The columns of text from outside, which a spreadsheet could take for a formula.
 inline constexpr std::size_t kHexColumn = 0;
 inline constexpr std::size_t kNameColumn = 1;
