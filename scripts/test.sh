@@ -16,8 +16,9 @@ configure() {
     cmake -S . -B "$dir" -G Ninja -DMINDWELL_WERROR=ON "$@"
 }
 
+# Twice as many tests as cores: many of them wait on a print queue, a child process or a timer.
 run_tests() {
-    ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"
+    ctest --test-dir "$1" --output-on-failure --parallel "$(($(nproc) * 2))"
 }
 
 # Each step's time, so that a slow one shows in the log.
@@ -29,7 +30,6 @@ timed() {
 
 # -O2 without debug information, which nothing here reads: a fifth less time to compile.
 configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
-timed cmake --build build
 
 # Line tables only, enough for the sanitizers' reports, and no optimisation: it builds in a third
 # less time than at -O1 and runs a few seconds longer, and AddressSanitizer sees every access as
@@ -37,11 +37,14 @@ timed cmake --build build
 # it leaves to AddressSanitizer).
 configure build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -g1" \
     -DMINDWELL_SANITIZE=ON -DMINDWELL_BENCH=OFF
-# The sanitizers' build takes only the time the steps below leave idle (waiting on the browser, a
-# print queue or one-core tools), at the lowest priority, so that it slows none of them.
+# The sanitizers' build takes only the time the steps below leave idle (the release build's links,
+# waiting on the browser, a print queue or one-core tools), at the lowest priority, so that it
+# slows none of them.
 nice -n 19 cmake --build build-sanitize >build-sanitize/build.log 2>&1 &
 sanitize_build=$!
 trap 'kill "$sanitize_build" 2>/dev/null || true' EXIT
+
+timed cmake --build build
 
 timed run_tests build
 timed scripts/test-package.sh build
