@@ -30,6 +30,7 @@ timed() {
 
 # -O2 without debug information, which nothing here reads: a fifth less time to compile.
 configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
+timed cmake --build build
 
 # Line tables only, enough for the sanitizers' reports, and no optimisation: it builds in a third
 # less time than at -O1 and runs a few seconds longer, and AddressSanitizer sees every access as
@@ -37,14 +38,13 @@ configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBI
 # it leaves to AddressSanitizer).
 configure build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -g1" \
     -DMINDWELL_SANITIZE=ON -DMINDWELL_BENCH=OFF
-# The sanitizers' build takes only the time the steps below leave idle (the release build's links,
-# waiting on the browser, a print queue or one-core tools), at the lowest priority, so that it
-# slows none of them.
+# The sanitizers' build takes only the time the steps below leave idle (waiting on the browser, a
+# print queue or one-core tools), at the lowest priority. Not beside the release build: two
+# compilers on two cores that may share one, however low the priority of one, slowed the whole
+# command by a fifth.
 nice -n 19 cmake --build build-sanitize >build-sanitize/build.log 2>&1 &
 sanitize_build=$!
 trap 'kill "$sanitize_build" 2>/dev/null || true' EXIT
-
-timed cmake --build build
 
 timed run_tests build
 timed scripts/test-package.sh build
