@@ -6,7 +6,7 @@
 import { MAX_LIST_FRAGMENT_LENGTH, listFragmentFor, listFragmentOpens } from "./address.js";
 import { announce } from "./announce.js";
 import { clearBadLines, showBadLines } from "./bad_lines.js";
-import { freshSeed, loadCore } from "./core.js";
+import { freshSeed } from "./core.js";
 import { startProgress } from "./job_progress.js";
 import { Cancelled, listTextInWorker, prepareJobs, rollInWorker } from "./list_jobs.js";
 import { UnpackError, packWorlds, unpackWorlds } from "./list_link.js";
@@ -54,6 +54,8 @@ let shows = 0;
 let whenShown = () => {};
 // The core once it is in, for what must be known at once.
 let loadedCore = null;
+// The page's core loader (core.js's loadCore), given by setUpList.
+let loadCore = null;
 
 function say(text) {
   listMessage.textContent = text;
@@ -375,9 +377,11 @@ export async function followList(core, { packed, seed, again }, state) {
   return null;
 }
 
-// Wires the list's controls; onShow is called whenever a roll is shown.
-export function setUpList(onShow) {
+// Wires the list's controls; onShow is called whenever a roll is shown. coreLoader is the page's
+// own loadCore, so that both parts share one core.
+export function setUpList(onShow, coreLoader) {
   whenShown = onShow;
+  loadCore = coreLoader;
   loadCore().then((core) => {
     loadedCore = core;
     showUidKey(core.uidKey());

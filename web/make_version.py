@@ -12,7 +12,12 @@ that it keeps one version whole. Each file that compresses gets a gzip and a bro
 (name.gz, name.br) for hosts that serve them. A script's source map (name.js.map) takes its
 script's new name with .map after it, and the script's line naming it says so; maps are for a
 developer's tools, so the service worker does not keep them.
+
+A stylesheet or the module script that the page marks data-inline is written into the page
+instead, so that its first click waits for no other file, and the page's Content-Security-Policy
+allows exactly those texts by their SHA-256, as it allows no other inline script or style.
 """
+import base64
 import gzip
 import hashlib
 import json
@@ -31,6 +36,9 @@ HASH_LENGTH = 10
 MAP_SUFFIX = ".map"
 # The service worker's line that the build replaces with the version's name and files.
 WORKER_VERSION = re.compile(r"^const VERSION = .*;$", re.MULTILINE)
+INLINED = re.compile(r'<link rel="stylesheet" href="([^"]+)" data-inline>'
+                     r'|<script type="module" src="([^"]+)" data-inline></script>')
+POLICY = re.compile(r'(<meta http-equiv="Content-Security-Policy" content=")([^"]*)(")')
 
 
 def reference(name):
@@ -83,6 +91,48 @@ def with_source_map(name, new_name, content):
     return content.replace(line, f"//# sourceMappingURL={new_name}{MAP_SUFFIX}".encode("utf-8"))
 
 
+def allowing(policy, directive, sources):
+    """The policy with these sources added to one of its directives, which it must have."""
+    parts = [part.strip() for part in policy.split(";")]
+    found = [i for i, part in enumerate(parts) if part.split()[:1] == [directive]]
+    if len(found) != 1:
+        sys.exit(f"make_version.py: {PAGE}'s Content-Security-Policy should have one {directive}")
+    parts[found[0]] = " ".join([parts[found[0]], *sources])
+    return "; ".join(parts)
+
+
+def inlined(page, written):
+    """The page with the files it marks data-inline written into it, and those files' names."""
+    allowed = {"style-src": [], "script-src": []}
+    taken = set()
+
+    def take(match):
+        sheet, script = match.groups()
+        name = sheet or script
+        if name not in written:
+            sys.exit(f"make_version.py: {PAGE} inlines {name}, which the stage does not have")
+        text = written[name].decode("utf-8")
+        tag, directive = ("style", "style-src") if sheet else ("script", "script-src")
+        # The browser's parser ends the element at the first closing tag, whatever is around it.
+        if f"</{tag}" in text.lower():
+            sys.exit(f"make_version.py: {name} holds </{tag} and cannot be written into {PAGE}")
+        digest = base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii")
+        allowed[directive].append(f"'sha256-{digest}'")
+        taken.add(name)
+        return f"<style>{text}</style>" if sheet else f'<script type="module">{text}</script>'
+
+    text = INLINED.sub(take, page.decode("utf-8"))
+    policy = POLICY.search(text)
+    if policy is None:
+        sys.exit(f"make_version.py: {PAGE} has no Content-Security-Policy to allow its inline files")
+    rules = policy.group(2)
+    for directive, sources in allowed.items():
+        if sources:
+            rules = allowing(rules, directive, sources)
+    text = text[:policy.start(2)] + rules + text[policy.end(2):]
+    return text.encode("utf-8"), taken
+
+
 def write_compressed(path):
     if path.suffix not in COMPRESSED_SUFFIXES:
         return
@@ -108,7 +158,9 @@ def main():
         content = with_references(name, contents[name], names)
         names[name] = hashed_name(name, content)
         written[names[name]] = with_source_map(name, names[name], content)
-    page = with_references(PAGE, contents[PAGE], names)
+    page, taken = inlined(with_references(PAGE, contents[PAGE], names), written)
+    for name in taken:
+        del written[name]
     written[PAGE] = page
 
     files = {("./" if name == PAGE else name): hashlib.sha256(content).hexdigest()

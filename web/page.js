@@ -104,7 +104,7 @@ function loadListPart() {
       asked += 1;
       if (shown !== null) showStart();
       say("");
-    });
+    }, loadCore);
     listPart = module;
     return module;
   });

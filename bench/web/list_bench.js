@@ -30,7 +30,7 @@ function median(values) {
 }
 
 // The static page in a folder of its own: the sector's runs as mindwell-cli writes them for
-// seed 42, each with the UWP its hex has in the list, and the page's style sheets.
+// seed 42, each with the UWP its hex has in the list, and the page's styles.
 function writeStaticPage(list, folder) {
   const listFile = join(folder, "sector.txt");
   writeFileSync(listFile, list);
@@ -42,11 +42,10 @@ function writeStaticPage(list, folder) {
     return { ...run, uwp: uwps.get(run.hex) };
   });
   const data = JSON.stringify(staticRuns).replaceAll("<", "\\u003c");
-  const html = readFileSync(join(here, "static_list.html"), "utf8").replace("RUNS", () => data);
+  const styles = readFileSync(join(pageDir, "index.html"), "utf8").match(/<style>[^<]*<\/style>/g).join("\n");
+  const html = readFileSync(join(here, "static_list.html"), "utf8").replace("RUNS", () => data).replace("STYLES", () => styles);
   writeFileSync(join(folder, "index.html"), html);
-  for (const sheet of ["style.css", "list.css", "sheet.css"]) {
-    copyFileSync(join(pageDir, builtName(sheet, pageDir)), join(folder, sheet));
-  }
+  copyFileSync(join(pageDir, builtName("sheet.css", pageDir)), join(folder, "sheet.css"));
 }
 
 // Run in the tab: clicks Roll all and gives the time from the click to the first frame painted

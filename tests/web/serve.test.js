@@ -42,7 +42,7 @@ test("each file is sent in the best encoding taken, decoding to its bytes, with 
     ["", "index.html", "text/html; charset=utf-8", "no-cache"],
     ["sw.js", "sw.js", "text/javascript; charset=utf-8", "no-cache"],
     [builtName("mindwell_core.wasm"), builtName("mindwell_core.wasm"), "application/wasm", YEAR],
-    [builtName("style.css"), builtName("style.css"), "text/css; charset=utf-8", YEAR],
+    [builtName("sheet.css"), builtName("sheet.css"), "text/css; charset=utf-8", YEAR],
     [builtName("banner-2x.png"), builtName("banner-2x.png"), "image/png", YEAR],
   ];
   for (const [path, file, type, cache] of cases) {
@@ -61,7 +61,7 @@ test("each file is sent in the best encoding taken, decoding to its bytes, with 
       assert.deepEqual([again.status, again.body.length], [304, 0], `${file} revalidated`);
     }
   }
-  for (const missing of ["nothing.js", `${builtName("page.js")}.br`, "../README.md"]) {
+  for (const missing of ["nothing.js", `${builtName("list.js")}.br`, "../README.md"]) {
     assert.equal((await get(missing)).status, 404, missing);
   }
 });
