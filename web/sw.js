@@ -50,6 +50,13 @@ async function keepVersion() {
 // files from the old version.
 self.addEventListener("install", (event) => {
   event.waitUntil(keepVersion());
+  // The page itself straight from this version's copy where the browser can, without starting
+  // this worker: a returning visit then waits for nothing before its first click. Anything the
+  // copy lacks goes to the network, as the worker's own handler would send it.
+  event.addRoutes?.({
+    condition: { urlPattern: new URLPattern({ pathname: new URL(PAGE).pathname, search: "", baseURL: PAGE }), requestMode: "navigate" },
+    source: { cacheName: CACHE },
+  });
 });
 
 self.addEventListener("message", (event) => {

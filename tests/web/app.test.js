@@ -78,6 +78,8 @@ test("after one visit it is ready on a network that takes connections and never 
     await page.goto(server.url + fragment, { waitUntil: "commit", timeout: 10_000 });
     await page.waitForSelector('main[aria-busy="false"]', { timeout: Math.max(1, 10_000 - (Date.now() - start)) });
     assert.equal(await page.inputValue("#Text1"), asShown(cliReport("3", "6", "99")));
+    // Where the browser can, the page comes from the kept copy before the worker has started.
+    assert.equal(await page.evaluate(() => performance.getEntriesByType("navigation")[0].workerStart), 0);
   } finally {
     await context.close();
     await hanging.close();
