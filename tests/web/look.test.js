@@ -161,7 +161,7 @@ describe("sizes", () => {
   });
 });
 
-test("its content security policy runs no inline script, and the page works under it", async () => {
+test("its content security policy runs no inline script but its own, and the page works under it", async () => {
   const { context, page, problems } = await opened(TWO_INSTITUTES);
   assert.ok((await page.inputValue("#Text1")).startsWith("PSIONIC"));
   assert.deepEqual(problems, []);
