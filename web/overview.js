@@ -206,8 +206,30 @@ function arrange() {
   listReports.scrollTop = 0;
   rows.reset(arranged.length);
   reports.reset(arranged.length);
-  rows.update();
-  reports.update();
+  drawSoon();
+}
+
+let rowsDue = false;
+let reportsDue = false;
+
+// Draws the rows once the arrangement is settled, after every filter changed at once (as
+// clearing them does), and the reports in a task of their own after the rows, which are seen
+// first: each task stays short. Whichever arrangement holds by then is drawn.
+function drawSoon() {
+  if (!rowsDue) {
+    rowsDue = true;
+    queueMicrotask(() => {
+      rowsDue = false;
+      rows.update();
+    });
+  }
+  if (!reportsDue) {
+    reportsDue = true;
+    setTimeout(() => {
+      reportsDue = false;
+      reports.update();
+    });
+  }
 }
 
 // Draws every row the filters keep, for the overview's sheet, or again only those in view.
