@@ -28,8 +28,10 @@ function uidOf(run, kind) {
   return run.institutions.find((institution) => institution.kind === kind)?.uid ?? "";
 }
 
-const byText = (value) => (a, b) => value(a).localeCompare(value(b), "en");
-const byUap = (a, b) => a.uap - b.uap;
+// A column's order: each run's key, taken once a sort rather than at each of its comparisons, and
+// how two keys compare.
+const byText = (key) => ({ key, compare: (a, b) => a.localeCompare(b, "en") });
+const byUap = { key: (run) => run.uap, compare: (a, b) => a - b };
 // The institution kinds ([{kind, title}] from the core) and the overview's columns, each headed by
 // the name the core gives it, once the core is in.
 let kinds = [];
@@ -186,9 +188,10 @@ function inOrder() {
   if (sorted !== null) return sorted;
   sorted = [...shown];
   if (sortedBy !== null) {
-    const { order } = columns[sortedBy.index];
+    const { key, compare } = columns[sortedBy.index];
+    const keys = shown.map(({ run }) => key(run));
     const sign = sortedBy.descending ? -1 : 1;
-    sorted.sort((a, b) => sign * order(a.run, b.run) || a.index - b.index);
+    sorted.sort((a, b) => sign * compare(keys[a.index], keys[b.index]) || a.index - b.index);
   }
   return sorted;
 }
@@ -305,12 +308,12 @@ export function clearRuns() {
 export function showColumns(names, kindList) {
   kinds = kindList;
   columns = [
-    { label: names.hex, order: byText((run) => run.shown.hex ?? "") },
-    { label: names.name, order: byText((run) => run.shown.name ?? "") },
-    { label: names.uwp, order: byText((run) => run.shown.uwp ?? "") },
-    { label: names.uap, order: byUap },
-    { label: names.worldView, order: byUap },
-    ...kinds.map(({ kind, title }) => ({ label: title, order: byText((run) => uidOf(run, kind)) })),
+    { label: names.hex, ...byText((run) => run.shown.hex ?? "") },
+    { label: names.name, ...byText((run) => run.shown.name ?? "") },
+    { label: names.uwp, ...byText((run) => run.shown.uwp ?? "") },
+    { label: names.uap, ...byUap },
+    { label: names.worldView, ...byUap },
+    ...kinds.map(({ kind, title }) => ({ label: title, ...byText((run) => uidOf(run, kind)) })),
   ];
   overviewHead.replaceChildren(...columns.map(sortButton));
   kindFilter.lastElementChild.before(...kinds.map(({ kind, title }) => new Option(title, kind)));
