@@ -11,7 +11,7 @@ const loading = createCore();
 // that the page stays answering while a large roll arrives. Their reports' bodies travel as one
 // text (`bodies`, each run's `bodyLength` long): one large string the page's heap takes as it is,
 // where thousands of small ones would be copied from one generation of its heap to the next.
-const RUNS_A_MESSAGE = 200;
+const RUNS_A_MESSAGE = 100;
 
 // A run as the page takes it: its texts from the list as the page shows them (`shown`), made safe
 // once here rather than on the page's thread; what the overview looks in and lays out before the
