@@ -9,7 +9,7 @@ import { clearBadLines, showBadLines } from "./bad_lines.js";
 import { freshSeed } from "./core.js";
 import { startProgress } from "./job_progress.js";
 import { Cancelled, listTextInWorker, prepareJobs, rollInWorker } from "./list_jobs.js";
-import { UnpackError, packWorlds, unpackWorlds } from "./list_link.js";
+import { UnpackError, unpackWorlds } from "./list_link.js";
 import { headSheets, prepareListSheets, printList, showUidKey } from "./list_sheet.js";
 import {
   arrangement, clearRuns, drawWholeOverview, focusRollAgain, runsShown, setUpOverview, showColumns, showListLink,
@@ -48,8 +48,7 @@ const rolledLists = new Map();
 // and TOO_LONG for a list no link holds.
 let shown = null;
 const TOO_LONG = Symbol("too long to link");
-// Counts the lists shown and cleared, so that the packing of a list no longer shown never
-// takes the address.
+// Counts the lists shown and cleared, so that a roll no longer shown never takes the address.
 let shows = 0;
 let whenShown = () => {};
 // The core once it is in, for what must be known at once.
@@ -217,12 +216,15 @@ function listIdOf(list) {
   return list.id;
 }
 
-// Gives the roll shown a history entry of its own whose address is its link, so that Back brings
-// back the roll before it.
+// Gives the roll shown a history entry of its own whose address is its link (its worlds packed
+// in the worker), so that Back brings back the roll before it. The address, hundreds of
+// kilobytes for a long list, is taken in a task after the one that painted the roll; a roll shown
+// or cleared meanwhile takes the address in its place.
 async function keepInHistory(result, list, seed, again) {
   const showing = shows;
-  const fragment = listFragmentFor(await packWorlds(result.link), seed, again);
+  await new Promise((resolve) => { setTimeout(resolve); });
   if (showing !== shows) return;
+  const fragment = listFragmentFor(result.packed, seed, again);
   // A list no link holds keeps its own history entry, holding only its seed, for Back.
   const opens = listFragmentOpens(fragment);
   history.pushState({ listId: listIdOf(list) }, "", opens ? fragment : listFragmentFor("", seed, again));

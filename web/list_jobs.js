@@ -60,16 +60,20 @@ function run(message, onMessage) {
 }
 
 // The core's roll of a list ({source, linked}) with this seed and these places rolled again, as
-// rollList or rollLinkedList gives it, each run with `shown`, its name, hex and UWP as the page
-// shows them, and each institution's values as JSON text (`valuesText`) in place of `values`.
+// rollList or rollLinkedList gives it, with its link's worlds packed for the address (`packed`),
+// and each run as list_worker.js gives it the page: with `shown`, its name, hex and UWP as the
+// page shows them, `searched` and `lines` for the overview, each institution's values as JSON
+// text (`valuesText`) in place of `values` and its cells as JSON text (`cellsText`) in place of
+// `cells`. Each run is kept as it arrives, its report's body put in: no copy of it is made.
 export function rollInWorker(list, seed, again) {
   const runs = [];
   return run({ job: "roll", list: { source: list.source, linked: list.linked }, seed, again }, (data, done) => {
     if (data.runs !== undefined) {
       let at = 0;
-      for (const { bodyLength, ...each } of data.runs) {
-        runs.push({ ...each, body: data.bodies.slice(at, at + bodyLength) });
-        at += bodyLength;
+      for (const each of data.runs) {
+        each.body = data.bodies.slice(at, at + each.bodyLength);
+        at += each.bodyLength;
+        runs.push(each);
       }
       return;
     }

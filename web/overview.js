@@ -28,18 +28,20 @@ function uidOf(run, kind) {
   return run.institutions.find((institution) => institution.kind === kind)?.uid ?? "";
 }
 
-const byText = (value) => (a, b) => value(a).localeCompare(value(b), "en");
-const byUap = (a, b) => a.uap - b.uap;
+// A column's order: each run's key, taken once a sort rather than at each of its comparisons, and
+// how two keys compare.
+const byText = (key) => ({ key, compare: (a, b) => a.localeCompare(b, "en") });
+const byUap = { key: (run) => run.uap, compare: (a, b) => a - b };
 // The institution kinds ([{kind, title}] from the core) and the overview's columns, each headed by
 // the name the core gives it, once the core is in.
 let kinds = [];
 let columns = [];
 
-// What is shown: the runs in the list's order, each {run, index, uwp, lines, searched}, run with
-// the list's texts as the page shows them, uwp the UWP as the list gave it, lines its report's
-// length and searched the texts the search looks in; how they are sorted; the entries in
-// that order (null until asked for); and those the filters and the search keep, in that order,
-// which the overview's rows and the reports show.
+// What is shown: the runs in the list's order, each {run, index}, run as list_jobs.js gives it,
+// with the list's texts as the page shows them (`shown`), its report's length (`lines`) and the
+// texts the search looks in (`searched`); how they are sorted; the entries in that order (null
+// until asked for); and those the filters and the search keep, in that order, which the
+// overview's rows and the reports show.
 let shown = [];
 let sortedBy = null;
 let sorted = null;
@@ -80,9 +82,9 @@ function rowFor(position) {
   const row = document.createElement("tr");
   row.setAttribute("aria-rowindex", String(position + 2));
   const name = document.createElement("th");
-  name.append(placeLink(run.name ?? "Unnamed", () => reports.shown(position), "to-report", "start"));
+  name.append(placeLink(run.shown.name ?? "Unnamed", () => reports.shown(position), "to-report", "start"));
   name.scope = "row";
-  row.append(cell(run.hex ?? ""), name, cell(run.uwp ?? ""), cell(run.uapDigit), cell(run.worldView));
+  row.append(cell(run.shown.hex ?? ""), name, cell(run.shown.uwp ?? ""), cell(run.uapDigit), cell(run.worldView));
   if (run.institutions.length === 0) {
     // Across every kind's column, under none of their headings.
     const none = cell("None");
@@ -112,8 +114,8 @@ function rollAgainButton(place, heading) {
 
 // The report at `position`, leading back to its row; its link holds the UWP as the list gave it.
 function articleFor(position) {
-  const { run, uwp, index } = arranged[position];
-  const inputs = uwp === null ? { population: run.population, law: run.law } : { uwp };
+  const { run, index } = arranged[position];
+  const inputs = run.uwp === null ? { population: run.population, law: run.law } : { uwp: run.uwp };
   const link = `${pageAddress()}${fragmentFor({ ...inputs, seed: run.seed })}`;
   const article = reportArticle({ heading: run.heading, link, text: run.body });
   article.tabIndex = -1;
@@ -133,20 +135,12 @@ function rowSpacer() {
   return row;
 }
 
-// The lines a report's article takes, its heading and links counted as four, for its height
-// before it is drawn.
-function reportLines(report) {
-  let lines = 4;
-  for (let at = report.indexOf("\n"); at >= 0; at = report.indexOf("\n", at + 1)) lines += 1;
-  return lines;
-}
-
 const rows = new VirtualList({
   scroller: overviewScroll, holder: overviewRows, spacer: rowSpacer, draw: rowFor, estimate: () => 20, overscan: 40,
 });
 const reports = new VirtualList({
   scroller: listReports, holder: listReports, spacer: () => document.createElement("div"), draw: articleFor,
-  estimate: (position) => 15 * arranged[position].lines, overscan: 40,
+  estimate: (position) => 15 * arranged[position].run.lines, overscan: 40,
 });
 
 // Gives the focus to the "Roll again" of the world at `place`, as it stands after a roll.
@@ -182,10 +176,10 @@ function keeps() {
   const kind = kindFilter.value;
   const band = attitudeFilter.value === "" ? null : Number(attitudeFilter.value);
   const wanted = overviewSearch.value.trim().toLowerCase();
-  return ({ run, searched }) => {
+  return ({ run }) => {
     const { institutions } = run;
     const kindKept = kind === "" || (kind === "None" ? institutions.length === 0 : institutions.some((institution) => institution.kind === kind));
-    return kindKept && (band === null || run.attitudeBand === band) && (wanted === "" || searched.some((text) => text.includes(wanted)));
+    return kindKept && (band === null || run.attitudeBand === band) && (wanted === "" || run.searched.some((text) => text.includes(wanted)));
   };
 }
 
@@ -194,9 +188,10 @@ function inOrder() {
   if (sorted !== null) return sorted;
   sorted = [...shown];
   if (sortedBy !== null) {
-    const { order } = columns[sortedBy.index];
+    const { key, compare } = columns[sortedBy.index];
+    const keys = shown.map(({ run }) => key(run));
     const sign = sortedBy.descending ? -1 : 1;
-    sorted.sort((a, b) => sign * order(a.run, b.run) || a.index - b.index);
+    sorted.sort((a, b) => sign * compare(keys[a.index], keys[b.index]) || a.index - b.index);
   }
   return sorted;
 }
@@ -214,8 +209,30 @@ function arrange() {
   listReports.scrollTop = 0;
   rows.reset(arranged.length);
   reports.reset(arranged.length);
-  rows.update();
-  reports.update();
+  drawSoon();
+}
+
+let rowsDue = false;
+let reportsDue = false;
+
+// Draws the rows once the arrangement is settled, after every filter changed at once (as
+// clearing them does), and the reports in a task of their own after the rows, which are seen
+// first: each task stays short. Whichever arrangement holds by then is drawn.
+function drawSoon() {
+  if (!rowsDue) {
+    rowsDue = true;
+    queueMicrotask(() => {
+      rowsDue = false;
+      rows.update();
+    });
+  }
+  if (!reportsDue) {
+    reportsDue = true;
+    setTimeout(() => {
+      reportsDue = false;
+      reports.update();
+    });
+  }
 }
 
 // Draws every row the filters keep, for the overview's sheet, or again only those in view.
@@ -228,6 +245,7 @@ export function drawWholeOverview(whole) {
 export function runsShown() {
   return arranged.map(({ run }) => ({
     ...run,
+    ...run.shown,
     institutions: run.institutions.map(({ valuesText, ...institution }) => ({ ...institution, values: JSON.parse(valuesText) })),
   }));
 }
@@ -261,13 +279,7 @@ export function showRuns({ runs, credits }, seed, fromLink) {
   const caption = `${worldsText(runs.length)}${fromLink ? " from a link" : ""}, rolled with seed ${seed}`;
   overviewCaption.textContent = caption;
   listTitle.textContent = caption;
-  shown = runs.map((run, index) => ({
-    run: { ...run, ...run.shown },
-    uwp: run.uwp,
-    index,
-    lines: reportLines(run.body),
-    searched: [run.shown.hex, run.shown.name].filter((text) => text !== null).map((text) => text.toLowerCase()),
-  }));
+  shown = runs.map((run, index) => ({ run, index }));
   sorted = null;
   listCredits.textContent = runs.length === 0 ? "" : credits;
   arrange();
@@ -296,12 +308,12 @@ export function clearRuns() {
 export function showColumns(names, kindList) {
   kinds = kindList;
   columns = [
-    { label: names.hex, order: byText((run) => run.hex ?? "") },
-    { label: names.name, order: byText((run) => run.name ?? "") },
-    { label: names.uwp, order: byText((run) => run.uwp ?? "") },
-    { label: names.uap, order: byUap },
-    { label: names.worldView, order: byUap },
-    ...kinds.map(({ kind, title }) => ({ label: title, order: byText((run) => uidOf(run, kind)) })),
+    { label: names.hex, ...byText((run) => run.shown.hex ?? "") },
+    { label: names.name, ...byText((run) => run.shown.name ?? "") },
+    { label: names.uwp, ...byText((run) => run.shown.uwp ?? "") },
+    { label: names.uap, ...byUap },
+    { label: names.worldView, ...byUap },
+    ...kinds.map(({ kind, title }) => ({ label: title, ...byText((run) => uidOf(run, kind)) })),
   ];
   overviewHead.replaceChildren(...columns.map(sortButton));
   kindFilter.lastElementChild.before(...kinds.map(({ kind, title }) => new Option(title, kind)));

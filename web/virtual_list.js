@@ -32,8 +32,9 @@ export class VirtualList {
   // New items, `count` of them, none drawn yet: call update() to draw them.
   reset(count) {
     this.count = count;
-    this.estimates = Float64Array.from({ length: count }, (_, index) => this.estimate(index));
-    this.heights = Float64Array.from(this.estimates);
+    this.estimates = new Float64Array(count);
+    for (let index = 0; index < count; index += 1) this.estimates[index] = this.estimate(index);
+    this.heights = this.estimates.slice();
     this.measured = new Uint8Array(count);
     // The measured heights against their estimates so far, which scale the estimates of the rest.
     this.measuredSum = 0;

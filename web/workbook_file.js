@@ -23,7 +23,7 @@ export async function workbookList(core, bytes) {
 }
 
 // The workbook of a roll's runs: the bytes of `mindwell-cli --worlds FILE --seed S --format xlsx`
-// in every cell.
+// in every cell. Each run's cells come as JSON text (`cellsText`), as list_jobs.js gives them.
 export async function workbookBytes(core, runs) {
-  return zipped(core.workbookParts(runs.map(({ cells }) => cells)));
+  return zipped(core.workbookParts(runs.map(({ cellsText }) => JSON.parse(cellsText))));
 }

@@ -110,7 +110,9 @@ async function openPage(browser, url) {
   await context.addInitScript(watchTasks);
   const page = await context.newPage();
   await page.goto(url);
-  await page.waitForSelector('main[aria-busy="false"]');
+  // The list's part loads after the window's, once the browser is idle: "Roll all" clicked before
+  // it works does nothing.
+  await page.waitForSelector('#ListPart[aria-busy="false"]');
   return page;
 }
 

@@ -54,6 +54,10 @@ async function rolled(page, text) {
   return new URL(page.url()).hash.match(/seed=(\d+)$/)[1];
 }
 
+// The reports are drawn in a task after the overview's rows: a timer set after the page's own runs
+// after it, so that what the reports show is read once they are drawn.
+const reportsDrawn = (page) => page.evaluate(() => new Promise((resolve) => { setTimeout(resolve); }));
+
 const announced = (page, text) => page.waitForFunction((wanted) => document.getElementById("Announce").textContent === wanted, text);
 
 async function saved(page, button) {
@@ -315,11 +319,14 @@ test("sorting and filtering the overview move the reports with it, never Save al
   assert.equal(table.name, `drennic-seed-${seed}.csv`);
   assert.deepEqual(table.bytes, execFileSync(CLI, ["--worlds", join(scratch, "drennic.sec"), "--seed", seed, "--format", "csv"]));
 
-  const order = () => page.evaluate(() => ({
-    rows: [...document.querySelectorAll("#OverviewRows tr:not([hidden]) th")].map((name) => name.textContent),
-    reports: [...document.querySelectorAll("#ListReports article:not([hidden]) h3")].map((heading) => heading.textContent.split(" (")[0]),
-    none: [...document.querySelectorAll("#OverviewRows tr")].filter((row) => row.cells.length === 6).map((row) => row.cells[5].textContent),
-  }));
+  const order = async () => {
+    await reportsDrawn(page);
+    return page.evaluate(() => ({
+      rows: [...document.querySelectorAll("#OverviewRows tr:not([hidden]) th")].map((name) => name.textContent),
+      reports: [...document.querySelectorAll("#ListReports article:not([hidden]) h3")].map((heading) => heading.textContent.split(" (")[0]),
+      none: [...document.querySelectorAll("#OverviewRows tr")].filter((row) => row.cells.length === 6).map((row) => row.cells[5].textContent),
+    }));
+  };
   const cases = [
     ["Name", (names) => [...names].sort((a, b) => a.localeCompare(b, "en"))],
     ["Name", (names) => [...names].sort((a, b) => b.localeCompare(a, "en"))],
@@ -356,6 +363,23 @@ test("sorting and filtering the overview move the reports with it, never Save al
   assert.deepEqual((await saved(page, "#SaveTable")).bytes, table.bytes);
   assert.equal(page.url(), link);
   assert.equal(await page.textContent("#ListLink"), link);
+
+  // Sorted, both filters cleared and searched in one go, before any of it is drawn: the rows and
+  // the reports show the last arrangement, once the page has drawn them.
+  await page.evaluate(() => {
+    [...document.querySelectorAll("#OverviewHead button")].find((button) => button.textContent === "Name").click();
+    for (const id of ["KindFilter", "AttitudeFilter"]) {
+      const select = document.getElementById(id);
+      select.value = "";
+      select.dispatchEvent(new Event("change"));
+    }
+    const search = document.getElementById("OverviewSearch");
+    search.value = "a";
+    search.dispatchEvent(new Event("input"));
+  });
+  const last = await order();
+  assert.deepEqual(last.rows, cases[0][1](listed).filter((name) => name.toLowerCase().includes("a")));
+  assert.deepEqual(last.reports, last.rows);
 });
 
 test("the search narrows the overview by hex or name as one types; on a phone a row leads to its report and back", async () => {
@@ -363,7 +387,10 @@ test("the search narrows the overview by hex or name as one types; on a phone a 
   await rolled(page, worlds(40));
   const rows = () => page.evaluate(() => [...document.querySelectorAll("#OverviewRows tr:not([hidden])")]
     .map((row) => [row.cells[0].textContent, row.cells[1].textContent]));
-  const reports = () => page.evaluate(() => [...document.querySelectorAll("#ListReports article:not([hidden]) h3")].map((heading) => heading.textContent));
+  const reports = async () => {
+    await reportsDrawn(page);
+    return page.evaluate(() => [...document.querySelectorAll("#ListReports article:not([hidden]) h3")].map((heading) => heading.textContent));
+  };
   const all = await rows();
   const [hex, name] = all[7];
   const part = name.slice(1, 4).toUpperCase();
