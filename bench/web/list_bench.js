@@ -93,9 +93,12 @@ try {
     const context = await browser.newContext({ serviceWorkers: "block", viewport: { width: 1280, height: 720 } });
     const page = await context.newPage();
     await page.goto(server.url);
-    await page.waitForSelector('#ListPart[aria-busy="false"]');
     const isStatic = folder === staticDir;
-    if (!isStatic) await page.fill("#ListText", list);
+    // The static page has no list's part to wait for: it is whole once loaded.
+    if (!isStatic) {
+      await page.waitForSelector('#ListPart[aria-busy="false"]');
+      await page.fill("#ListText", list);
+    }
     // One roll first, not counted, so that the browser has compiled the code on its way.
     await page.evaluate(rollAllTimed);
     pages.push({ page, isStatic, module: isStatic ? null : builtName("core.js", folder), painted: [], core: [] });
