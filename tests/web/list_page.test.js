@@ -336,13 +336,18 @@ test("sorting and filtering the overview move the reports with it, never Save al
   for (const [column, sorted] of cases) {
     await page.click(`#OverviewHead button:text-is("${column}")`);
     const shown = await order();
+    assert.equal(shown.rows.length, 40, column);
     if (sorted) assert.deepEqual(shown.rows, sorted(listed), column);
     assert.deepEqual(shown.reports, shown.rows, column);
     const uaps = await page.evaluate(() => [...document.querySelectorAll("#OverviewRows tr")].map((row) => Number.parseInt(row.cells[3].textContent, 36)));
     if (column === "UAP") assert.deepEqual(uaps, [...uaps].sort((a, b) => a - b));
   }
-  assert.ok((await order()).none.every((text) => text === "None"));
-  assert.ok((await order()).none.length > 0);
+  // A row says "None" across the kinds' columns for each world the command line rolls no
+  // institution for, however many the seed gives (most give some, a few none).
+  const { none } = await order();
+  assert.ok(none.every((text) => text === "None"));
+  const withoutInstitutions = jsonLinesOf(worlds(40), seed).filter((line) => JSON.parse(line).institutions.length === 0);
+  assert.equal(none.length, withoutInstitutions.length);
 
   await page.selectOption("#KindFilter", "SecretSociety");
   await announced(page, `${await page.evaluate(() => document.querySelectorAll("#OverviewRows tr:not([hidden])").length)} of 40 worlds shown`);
