@@ -163,6 +163,28 @@ test("10,000 worlds: only the rows and reports in view drawn; sorted, filtered a
   t.diagnostic(`longest main-thread task of each step (recorded, not asserted): ${figures.join("; ")}`);
 });
 
+// Lets the worker's first `parts` messages reach the page and holds back the rest, so that Cancel
+// comes in the middle of a roll however quickly the machine rolls (a quick one used to finish
+// before the progress showed). releaseWorker() lets later workers' messages through again.
+async function holdWorkerAfter(parts) {
+  await page.evaluate((passing) => {
+    const onmessage = Object.getOwnPropertyDescriptor(Worker.prototype, "onmessage");
+    window.partsPassed = 0;
+    Object.defineProperty(Worker.prototype, "onmessage", {
+      ...onmessage,
+      set(handler) {
+        onmessage.set.call(this, handler && ((event) => {
+          if (window.partsPassed < passing) {
+            window.partsPassed += 1;
+            handler(event);
+          }
+        }));
+      },
+    });
+    window.releaseWorker = () => Object.defineProperty(Worker.prototype, "onmessage", onmessage);
+  }, parts);
+}
+
 test("a roll cancelled leaves the page as it was: its roll, its address and its bytes, no part of the new one", async () => {
   await openPage();
   await paste("Kestrel Landing C430698-9\nOrsol B867889-C\n");
@@ -175,8 +197,10 @@ test("a roll cancelled leaves the page as it was: its roll, its address and its 
   const bytes = await saved("#SaveAll");
 
   await paste(LIST);
+  await holdWorkerAfter(3);
   await page.click("#RollAll");
   await page.waitForSelector("#ListProgress:not([hidden])");
+  await page.waitForFunction(() => window.partsPassed === 3);
   assert.match(await page.textContent("#ListProgressText"), /^Rolling the list/);
   await page.click("#CancelJob");
   await page.waitForFunction(() => document.getElementById("ListMessage").textContent.startsWith("Cancelled"));
@@ -190,6 +214,7 @@ test("a roll cancelled leaves the page as it was: its roll, its address and its 
   assert.deepEqual(await saved("#SaveAll"), bytes);
 
   // The core, loaded afresh, rolls the next list.
+  await page.evaluate(() => window.releaseWorker());
   await paste("Veyrin A000000-0\n");
   await rollWith("#RollAll");
   assert.equal(await page.textContent("#OverviewCaption"), `1 world, rolled with seed ${new URL(page.url()).hash.match(/seed=(\d+)/)[1]}`);
