@@ -8,12 +8,12 @@
 namespace mindwell::lists {
 namespace {
 
-bool IsBlank(char c) {
+bool IsXmlSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 bool EndsName(char c) {
-    return IsBlank(c) || c == '>' || c == '/' || c == '=';
+    return IsXmlSpace(c) || c == '>' || c == '/' || c == '=';
 }
 
 // The name without its namespace prefix.
@@ -95,7 +95,7 @@ XmlScanner::Token XmlScanner::Fail() {
 }
 
 void XmlScanner::SkipBlanks() {
-    while (at_ < xml_.size() && IsBlank(xml_[at_])) ++at_;
+    while (at_ < xml_.size() && IsXmlSpace(xml_[at_])) ++at_;
 }
 
 bool XmlScanner::SkipMarkup() {

@@ -46,7 +46,7 @@ void Attribute(QByteArray& bytes, char tag, const QByteArray& name, const QByteA
     bytes.append(value);
 }
 
-QByteArray Number(qint32 value) {
+QByteArray IppInteger(qint32 value) {
     QByteArray bytes(4, '\0');
     qToBigEndian(value, bytes.data());
     return bytes;
@@ -159,7 +159,7 @@ QByteArray FakePrintService::Answer(int operation, quint32 requestId) const {
     AppendShort(ipp, 0x0200);
     // server-error-internal-error, or successful-ok.
     AppendShort(ipp, fails ? 0x0500 : 0x0000);
-    ipp.append(Number(static_cast<qint32>(requestId)));
+    ipp.append(IppInteger(static_cast<qint32>(requestId)));
     ipp.append(kOperationGroup);
     Attribute(ipp, kCharset, "attributes-charset", "utf-8");
     Attribute(ipp, kLanguage, "attributes-natural-language", "en");
@@ -170,17 +170,17 @@ QByteArray FakePrintService::Answer(int operation, quint32 requestId) const {
         ipp.append(kPrinterGroup);
         Attribute(ipp, kName, "printer-name", "Remote");
         Attribute(ipp, kUri, "printer-uri-supported", base + "/printers/Remote");
-        Attribute(ipp, kEnum, "printer-state", Number(3));
+        Attribute(ipp, kEnum, "printer-state", IppInteger(3));
         Attribute(ipp, kKeyword, "printer-state-reasons", "none");
         Attribute(ipp, kBoolean, "printer-is-accepting-jobs", QByteArray(1, '\1'));
-        Attribute(ipp, kEnum, "printer-type", Number(0x0004));
+        Attribute(ipp, kEnum, "printer-type", IppInteger(0x0004));
         Attribute(ipp, kMimeType, "document-format-supported", "application/pdf");
         Attribute(ipp, kKeyword, "media-default", "iso_a4_210x297mm");
     } else if (operation == kCreateJob) {
         ipp.append(kJobGroup);
-        Attribute(ipp, kInteger, "job-id", Number(1));
+        Attribute(ipp, kInteger, "job-id", IppInteger(1));
         Attribute(ipp, kUri, "job-uri", base + "/jobs/1");
-        Attribute(ipp, kEnum, "job-state", Number(3));
+        Attribute(ipp, kEnum, "job-state", IppInteger(3));
     }
     ipp.append(kEndOfAttributes);
     return ipp;
