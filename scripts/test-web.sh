@@ -16,6 +16,8 @@ prepare_web_tests
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 cd tests/web
+# The test files run side by side, as many as there are cores (they mostly wait on the browser),
+# the longest first so that none is left to run alone at the end.
 HOME=$home MINDWELL_CLI=$cli CHROMIUM=$(command -v chromium) FIREFOX=$(command -v firefox-esr) \
-    node --test page.test.js list.test.js list_page.test.js list_scale.test.js cli_match.test.js list_match.test.js app.test.js \
-    update.test.js look.test.js serve.test.js firefox.test.js
+    node --test --test-concurrency="$(nproc)" list.test.js list_page.test.js page.test.js update.test.js look.test.js \
+    cli_match.test.js list_scale.test.js firefox.test.js list_match.test.js app.test.js serve.test.js
