@@ -37,10 +37,13 @@ timed cmake --build build
 # written (the undefined-behaviour check of object sizes, which needs the optimiser, is the one
 # it leaves to AddressSanitizer).
 # A unity build, eight sources to a compiler's run, which reads the heavy headers (Qt, JSON, the
-# command line's) once for them all: a quarter less to compile. The release build above still
-# compiles each source alone, so a source that leans on another's includes fails there.
-configure build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -g1" \
-    -DMINDWELL_SANITIZE=ON -DMINDWELL_BENCH=OFF -DCMAKE_UNITY_BUILD=ON
+# command line's) once for them all, and by clang, whose warnings are a second opinion on the
+# release build's: together less than half the CPU time of GCC compiling each source alone. The
+# release build above still compiles each source alone, so a source that leans on another's
+# includes fails there.
+configure build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -g1" -DMINDWELL_SANITIZE=ON -DMINDWELL_BENCH=OFF \
+    -DCMAKE_UNITY_BUILD=ON
 # The sanitizers' build takes only the time the steps below leave idle (waiting on the browser, a
 # print queue or one-core tools), at the lowest priority. Not beside the release build: two
 # compilers on two cores that may share one, however low the priority of one, slowed the whole
