@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "child_process.h"
-#include "classic_fonts.h"
 #include "dialogs.h"
 #include "form1.h"
 #include "printing.h"
@@ -147,7 +146,6 @@ int main(int argc, char* argv[]) {
     const std::string platform = argc > 1 ? argv[1] : "offscreen";
     const int repeats = argc > 2 ? std::stoi(argv[2]) : 10'000;
 
-    InstallFontStandIns();
     ProgramRandomSource source;
     SystemDialogs dialogs;
     SystemPrinting printing;

@@ -109,8 +109,9 @@ int main(int argc, char* argv[]) {
     const Medians mindwell = MediansOf(launches[0]);
     const Medians text = MediansOf(launches[1]);
     const Medians empty = MediansOf(launches[2]);
-    // Memory: the banner's pixels (0.3 MB, any picture of it) are what the window may add.
-    PrintRows("window, " + platform + ":", mindwell, text, "text window", 1.1, 1.07);
+    // Time: the window should start as a bare text window does. Memory: the banner's pixels
+    // (0.3 MB, any picture of it) are what the window may add.
+    PrintRows("window, " + platform + ":", mindwell, text, "text window", 1.05, 1.07);
     PrintRows("text window, " + platform + ":", text, empty, "empty window", 0, 0);
     return 0;
 }

@@ -5,7 +5,6 @@
 #include <QRect>
 #include <QScreen>
 
-#include "classic_fonts.h"
 #include "form1.h"
 #include "printing.h"
 #include "process_setup.h"
@@ -14,7 +13,6 @@
 int main(int argc, char* argv[]) {
     mindwell::SetUpProcess();
     QApplication application(argc, argv);
-    mindwell::InstallFontStandIns();
 
     // Starts from an unpredictable state, so that two starts never roll the same first world.
     mindwell::ProgramRandomSource source;

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeySequence>
 #include <QLabel>
@@ -35,6 +36,8 @@ private slots:
 
     void layoutFontsAndCaptions_data();
     void layoutFontsAndCaptions();
+    void familyOrStandIn_data();
+    void familyOrStandIn();
     void windowFrame();
     void startShowsNothingUnderTheBanner();
     void inputListsShowThreeItems_data();
@@ -71,14 +74,13 @@ const QString kReport = "<report>";
 void Form1Test::initTestCase() {
     const QString outside = testing::OutsidePrivateHome();
     QVERIFY2(outside.isEmpty(), qPrintable(outside));
-    InstallFontStandIns();
 }
 
 void Form1Test::layoutFontsAndCaptions_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");  // pixels: the classic twips divided by 15
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("family");  // the family asked for; stand-ins are checked too
+    QTest::addColumn<QString>("family");  // the classic family
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("bold");
 
@@ -122,12 +124,15 @@ void Form1Test::layoutFontsAndCaptions() {
     const QWidget* widget = window_->Control<QWidget>(control);
     QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(window_->Caption(control), caption);
-    QCOMPARE(widget->font().family(), family);
+    // The classic family where this machine has it, else an installed family of close metrics,
+    // asked for by name and drawn: never a family the machine lacks, for which Qt would search
+    // all of fontconfig's fallbacks first.
+    const QString standIn = family == "Courier" ? "Liberation Mono" : "Liberation Sans";
+    const QString asked = QFontDatabase::families().contains(family) ? family : standIn;
+    QCOMPARE(widget->font().family(), asked);
+    QCOMPARE(QFontInfo(widget->font()).family(), asked);
     QCOMPARE(widget->font().pointSizeF(), points);
     QCOMPARE(widget->font().bold(), bold);
-    // Installed families of close metrics stand in for the classic ones.
-    const QString standIn = family == "Courier" ? "Liberation Mono" : "Liberation Sans";
-    QCOMPARE(QFontInfo(widget->font()).family(), standIn);
 
     // No caption is cut off; the list captions wrap onto two lines as a classic label does.
     const QFontMetrics metrics(widget->font());
@@ -140,6 +145,24 @@ void Form1Test::layoutFontsAndCaptions() {
     if (qobject_cast<const QPushButton*>(widget)) {
         QVERIFY(metrics.horizontalAdvance(caption) < geometry.width() - 8);
     }
+}
+
+void Form1Test::familyOrStandIn_data() {
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("asked");
+
+    QTest::newRow("the classic family installed")
+        << QStringList{"DejaVu Sans", "MS Sans Serif"} << "MS Sans Serif";
+    QTest::newRow("only the stand-in installed")
+        << QStringList{"DejaVu Sans", "Liberation Sans"} << "Liberation Sans";
+    // With neither, the stand-in is asked for, and Qt falls back from it as from any family.
+    QTest::newRow("neither installed") << QStringList{"DejaVu Sans"} << "Liberation Sans";
+}
+
+void Form1Test::familyOrStandIn() {
+    QFETCH(QStringList, installed);
+    QFETCH(QString, asked);
+    QCOMPARE(FamilyOrStandIn("MS Sans Serif", "Liberation Sans", installed), asked);
 }
 
 void Form1Test::windowFrame() {

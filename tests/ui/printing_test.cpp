@@ -25,7 +25,6 @@
 #include <chrono>
 #include <memory>
 
-#include "classic_fonts.h"
 #include "dialogs.h"
 #include "fake_print_service.h"
 #include "form1_driver.h"
@@ -245,7 +244,6 @@ private:
 };
 
 void PrintingTest::init() {
-    InstallFontStandIns();
     window_ = std::make_unique<Form1Driver>(printing_);
     window_->Run("input,pop:6,law:1", kCommercialOnly);
 }

@@ -30,7 +30,6 @@
 #include <string>
 #include <vector>
 
-#include "classic_fonts.h"
 #include "dialogs.h"
 #include "file_call_shim.h"
 #include "form1_driver.h"
@@ -156,7 +155,6 @@ void SavingTest::initTestCase() {
 }
 
 void SavingTest::init() {
-    InstallFontStandIns();
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
     window_ = std::make_unique<Form1Driver>();

@@ -8,7 +8,6 @@
 
 #include <vector>
 
-#include "classic_fonts.h"
 #include "form1_driver.h"
 #include "private_home.h"
 
@@ -21,7 +20,6 @@ private slots:
     void initTestCase() {
         const QString outside = testing::OutsidePrivateHome();
         QVERIFY2(outside.isEmpty(), qPrintable(outside));
-        InstallFontStandIns();
     }
 
     // The window's run asks for a roll more than the script holds, inside its click handler.
