@@ -36,7 +36,7 @@ mapfile -t tidied < <(git ls-files -- '*.cpp' | grep -E '^(generation|report|lis
 unity="$build/tidy"
 cmake -S . -B "$unity" -G Ninja -DCMAKE_UNITY_BUILD=ON -DMINDWELL_BENCH=OFF -DMINDWELL_FUZZ=OFF >/dev/null
 mapfile -t units < <(for source in "${tidied[@]}"; do
-    grep -lF "\"$PWD/$source\"" "$unity"/*/CMakeFiles/*/Unity/*.cxx "$unity"/*/*/CMakeFiles/*/Unity/*.cxx \
+    grep -lF -e "\"$PWD/$source\"" -e "\"$(pwd -P)/$source\"" "$unity"/*/CMakeFiles/*/Unity/*.cxx "$unity"/*/*/CMakeFiles/*/Unity/*.cxx \
         2>/dev/null || echo "$source"
 done | sort -u)
 printf '%s\n' "${units[@]}" |
