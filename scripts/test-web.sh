@@ -17,7 +17,10 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 cd tests/web
 # The test files run side by side, as many as there are cores (they mostly wait on the browser),
-# the longest first so that none is left to run alone at the end.
+# the longest first so that none is left to run alone at the end. Debian's own Node.js 18 has no
+# such option and runs them as it does.
+side_by_side=()
+node --test-concurrency=1 --version >/dev/null 2>&1 && side_by_side=(--test-concurrency="$(nproc)")
 HOME=$home MINDWELL_CLI=$cli CHROMIUM=$(command -v chromium) FIREFOX=$(command -v firefox-esr) \
-    node --test --test-concurrency="$(nproc)" list.test.js list_page.test.js page.test.js update.test.js look.test.js \
+    node --test "${side_by_side[@]}" list.test.js list_page.test.js page.test.js update.test.js look.test.js \
     cli_match.test.js list_scale.test.js firefox.test.js list_match.test.js app.test.js serve.test.js
