@@ -13,9 +13,10 @@ that it keeps one version whole. Each file that compresses gets a gzip and a bro
 script's new name with .map after it, and the script's line naming it says so; maps are for a
 developer's tools, so the service worker does not keep them.
 
-A stylesheet or the module script that the page marks data-inline is written into the page
-instead, so that its first click waits for no other file, and the page's Content-Security-Policy
-allows exactly those texts by their SHA-256, as it allows no other inline script or style.
+A stylesheet or a script (module or classic) that the page marks data-inline is written into the
+page instead, so that its first click waits for no other file, and the page's
+Content-Security-Policy allows exactly those texts by their SHA-256, as it allows no other inline
+script or style.
 """
 import base64
 import gzip
@@ -37,7 +38,7 @@ MAP_SUFFIX = ".map"
 # The service worker's line that the build replaces with the version's name and files.
 WORKER_VERSION = re.compile(r"^const VERSION = .*;$", re.MULTILINE)
 INLINED = re.compile(r'<link rel="stylesheet" href="([^"]+)" data-inline>'
-                     r'|<script type="module" src="([^"]+)" data-inline></script>')
+                     r'|<script( type="module")? src="([^"]+)" data-inline></script>')
 POLICY = re.compile(r'(<meta http-equiv="Content-Security-Policy" content=")([^"]*)(")')
 
 
@@ -107,7 +108,7 @@ def inlined(page, written):
     taken = set()
 
     def take(match):
-        sheet, script = match.groups()
+        sheet, module, script = match.groups()
         name = sheet or script
         if name not in written:
             sys.exit(f"make_version.py: {PAGE} inlines {name}, which the stage does not have")
@@ -119,7 +120,7 @@ def inlined(page, written):
         digest = base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii")
         allowed[directive].append(f"'sha256-{digest}'")
         taken.add(name)
-        return f"<style>{text}</style>" if sheet else f'<script type="module">{text}</script>'
+        return f"<style>{text}</style>" if sheet else f"<script{module or ''}>{text}</script>"
 
     text = INLINED.sub(take, page.decode("utf-8"))
     policy = POLICY.search(text)

@@ -1,39 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's input sequence in the page: the banner, the population list, the law-level list
-// and the report, with a link for every report. Each report is the core's, shown as it comes.
-// Below it, the list's part (list.js), loaded once this part works; the address says which of the
-// two shows a roll. "Input UWP" and the population list need no core, so they work at once on a
-// page opened without a roll in its address; a law level chosen before the core is in shows its
-// report when the core comes.
+// The window in the page: its reports, each the core's, shown as it comes, with a link for every
+// report. Below it, the list's part (list.js), loaded once this part works; the address says which
+// of the two shows a roll. "Input UWP" and the lists are start.js's, which works at once on a page
+// opened without a roll in its address; a law level chosen before the core is in shows its report
+// when the core comes.
 import { fragmentFor, readFragment } from "./address.js";
 import { freshSeed, loadCore } from "./core.js";
-import { LAW_LEVELS, POPULATION_DIGITS } from "./inputs.js";
+import {
+  LAW_CHOSEN, command1, command2, command3, command4, copyLink, covered, fillChoices, label1, label2,
+  label3, list1, list2, picture1, setChoicesEnabled, setReportButtonsEnabled, setText, takeChosen,
+  text1, uncover,
+} from "./input_steps.js";
 import { keepUpToDate } from "./new_version.js";
 import { download } from "./report_file.js";
 import { reportArticle } from "./sheet.js";
 
 const byId = (id) => document.getElementById(id);
-const picture1 = byId("Picture1");
-const covered = byId("covered");
-const label1 = byId("Label1");
-const list1 = byId("List1");
-const label2 = byId("Label2");
-const list2 = byId("List2");
-const label3 = byId("Label3");
-const text1 = byId("Text1");
-const command1 = byId("Command1");
-const command2 = byId("Command2");
-const command3 = byId("Command3");
-const command4 = byId("Command4");
-const copyLink = byId("CopyLink");
 const message = byId("Message");
 const sheet = byId("Sheet");
 
 // The inputs of the report shown, or null while none is, and its heading as the core gives it.
 let shown = null;
 let shownHeading = "";
-let populationDigit = null;
 // Counts what was asked of the page (a roll, an address followed, "Input UWP", a list rolled), so
 // that what waited for the core is shown only if nothing was asked since.
 let asked = 0;
@@ -41,27 +30,6 @@ let asked = 0;
 let listPart = null;
 let listLoading = null;
 const COULD_NOT_LOAD = "Mindwell could not load its core; reload the page to try again.";
-
-// A select box's choices (List1, List2: the population and law choices).
-function fillChoices(choices, items) {
-  choices.replaceChildren(...items.map((item) => new Option(item, item)));
-}
-
-function setChoicesEnabled(label, choices, enabled) {
-  label.dataset.disabled = String(!enabled);
-  choices.disabled = !enabled;
-}
-
-function setReportButtonsEnabled(enabled) {
-  for (const button of [command2, command3, command4, copyLink]) button.disabled = !enabled;
-}
-
-// The text box shows a new text from its start, as the window's does.
-function setText(text) {
-  text1.value = text;
-  text1.setSelectionRange(0, 0);
-  text1.scrollTop = 0;
-}
 
 // The link that shows this report again.
 function linkFor(inputs) {
@@ -84,7 +52,6 @@ function say(text) {
 // The page as it opens: the banner over the lists, the heading and the text box.
 function showStart() {
   shown = null;
-  populationDigit = null;
   picture1.hidden = false;
   covered.hidden = true;
   fillChoices(list1, []);
@@ -125,36 +92,13 @@ async function coreOrNull() {
   }
 }
 
-function uncover() {
-  picture1.hidden = true;
-  covered.hidden = false;
-}
-
-// "Input UWP", from any state.
+// "Input UWP", from any state: the population list is start.js's; here the report shown is let
+// go, and any waiting for the core with it.
 function inputUwp() {
   asked += 1;
   say("");
-  uncover();
   shown = null;
   setSheet();
-  fillChoices(list1, []);
-  fillChoices(list2, []);
-  setReportButtonsEnabled(false);
-  setChoicesEnabled(label1, list1, true);
-  label3.textContent = "Instructions";
-  setText("Input World Population Exponent.");
-  fillChoices(list1, POPULATION_DIGITS);
-  list1.focus();
-}
-
-function choosePopulation(digit) {
-  populationDigit = digit;
-  fillChoices(list1, [digit]);
-  setChoicesEnabled(label1, list1, false);
-  setChoicesEnabled(label2, list2, true);
-  setText("Input World Law Level.");
-  fillChoices(list2, LAW_LEVELS);
-  list2.focus();
 }
 
 // Shows the report of these inputs and seed, with the lists showing the two choices (as the
@@ -195,10 +139,10 @@ async function rollAnew(chosen) {
   return true;
 }
 
-async function chooseLaw(law) {
-  fillChoices(list2, [law]);
-  setChoicesEnabled(label2, list2, false);
-  if (await rollAnew({ population: populationDigit, law })) text1.focus();
+// The report of the population and law level chosen, if one was chosen and not yet taken.
+async function rollChosen() {
+  const chosen = takeChosen();
+  if (chosen !== null && await rollAnew(chosen)) text1.focus();
 }
 
 // What the address asks for: a report, the start, or the start with a message saying why not.
@@ -231,27 +175,10 @@ async function copyAddress() {
   }
 }
 
-// A list's choice is made by a click, or by Enter or Space on the item the arrow keys or typing
-// reached; moving through the list alone chooses nothing.
-function onChoice(list, choose) {
-  let movingByKey = false;
-  list.addEventListener("keydown", (event) => {
-    if ((event.key === "Enter" || event.key === " ") && list.value !== "") {
-      event.preventDefault();
-      choose(list.value);
-    } else {
-      movingByKey = true;
-      setTimeout(() => { movingByKey = false; }, 0);
-    }
-  });
-  list.addEventListener("change", () => {
-    if (!movingByKey && list.value !== "") choose(list.value);
-  });
-}
-
-onChoice(list1, (digit) => { if (list1.options.length > 1) choosePopulation(digit); });
-onChoice(list2, (law) => { if (list2.options.length > 1) chooseLaw(law); });
 command1.addEventListener("click", inputUwp);
+list2.addEventListener(LAW_CHOSEN, rollChosen);
+// A law level may have been chosen before this script ran.
+rollChosen();
 command2.addEventListener("click", () => rollAnew(shown));
 command3.addEventListener("click", () => download(text1.value, "mindwell-report.txt"));
 command4.addEventListener("click", () => window.print());

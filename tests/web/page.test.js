@@ -12,9 +12,10 @@ import { axeViolations } from "./support/axe.js";
 import { closeTestBed, openTestBed, watchedPage } from "./support/browser.js";
 import { listFragment } from "./support/lists.js";
 import {
-  CLI, POPULATION, START, asShown, cliReport, fragmentOf, lawLevel, report, seedOf, state,
+  CLI, PAGE_DIR, POPULATION, START, asShown, cliReport, fragmentOf, lawLevel, report, seedOf, state,
   waitForReport,
 } from "./support/page_state.js";
+import { servePage } from "./support/server.js";
 
 let server;
 let browser;
@@ -231,6 +232,47 @@ describe("before the core is in", () => {
     assert.deepEqual(phoneProblems, []);
     await phone.close();
   });
+});
+
+// While the page is coming in: its window's controls are in, the rest (its script with them) not
+// yet. Every click counts: the last choice made is the report shown once the rest is in.
+describe("before the rest of the page is in", () => {
+  const CASES = [
+    { clicks: ["#Command1", '#List1 option[value="7"]', '#List2 option[value="A+"]'], shows: ["7", "A+"] },
+    {
+      clicks: ["#Command1", '#List1 option[value="7"]', '#List2 option[value="A+"]',
+        "#Command1", '#List1 option[value="3"]', '#List2 option[value="5"]'],
+      shows: ["3", "5"],
+    },
+    // Input UWP again drops the report chosen before it.
+    { clicks: ["#Command1", '#List1 option[value="7"]', '#List2 option[value="A+"]', "#Command1"], shows: null },
+  ];
+  for (const { clicks, shows } of CASES) {
+    test(`${clicks.length} clicks show ${shows ? `the report of ${shows.join(" and ")}` : "the population list"}`, async () => {
+      const held = await servePage(PAGE_DIR, { holdPageFrom: '<p id="Label4"' });
+      const early = await browser.newContext();
+      const { page: earlyPage, problems: earlyProblems } = await watchedPage(early);
+      await earlyPage.goto(held.url, { waitUntil: "commit" });
+      for (const target of clicks) await earlyPage.click(target);
+      assert.equal(await earlyPage.evaluate(() => document.getElementById("Message")), null);
+      held.releasePage();
+      if (shows) {
+        await waitForReport(earlyPage, held.url);
+        const seed = seedOf(earlyPage);
+        assert.deepEqual(await state(earlyPage), report(...shows, asShown(cliReport(...shows, seed))));
+        // One report, one history entry.
+        await earlyPage.goBack();
+        await earlyPage.waitForFunction(() => location.hash === "" && !document.getElementById("Picture1").hidden);
+      } else {
+        await earlyPage.waitForSelector('#ListPart[aria-busy="false"]');
+        assert.deepEqual(await state(earlyPage), POPULATION);
+        assert.equal(new URL(earlyPage.url()).hash, "");
+      }
+      assert.deepEqual(earlyProblems, []);
+      await early.close();
+      await held.close();
+    });
+  }
 });
 
 test("a page whose core cannot be fetched says so, and Input UWP is disabled", async () => {

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Mindwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bundles the page's modules into STAGE: page.js with everything the window's part imports, in
-// one script with no imports of its own, which web/make_version.py writes into the page itself so
-// that the first click waits for no other file; the list's part (list.js, which page.js imports
+// one script with no imports of its own, and start.js, the window's first steps, in one classic
+// script, both of which web/make_version.py writes into the page itself so that the first click
+// waits for no other file; the list's part (list.js, which page.js imports
 // only when it is needed) with everything it imports, and what it shares with the modules below
 // in scripts of their own; each with a source map. core.js and report_file.js keep their names as
 // modules of their own too, so that the tests reach the page's core and its saved bytes as the
@@ -40,6 +41,8 @@ const COMMON = {
 const built = await Promise.all([
   // The list's part is left for page.js to ask for when it is needed.
   build({ ...COMMON, entryPoints: [join(sourceDir, "page.js")], external: ["./list.js", "./mindwell_core.js"] }),
+  // A classic script, which runs where the page has it, while the rest is still being parsed.
+  build({ ...COMMON, entryPoints: [join(sourceDir, "start.js")], format: "iife" }),
   build({
     ...COMMON,
     entryPoints: ["list.js", "list_worker.js", "core.js", "report_file.js"].map((name) => join(sourceDir, name)),

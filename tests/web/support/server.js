@@ -19,24 +19,35 @@ const TYPES = {
   ".webmanifest": "application/manifest+json",
 };
 
-// Serves the folder; resolves to {url, bytesSent(), close()}. bytesSent counts the bodies sent.
-export async function servePage(folder) {
+// Serves the folder; resolves to {url, bytesSent(), releasePage(), close()}. bytesSent counts the
+// bodies sent. With holdPageFrom, the page itself is sent up to that text, and the rest when
+// releasePage() is called, as a slow link brings a page in parts.
+export async function servePage(folder, { holdPageFrom } = {}) {
   let sent = 0;
+  let releasePage;
+  const released = new Promise((resolve) => { releasePage = resolve; });
   const sockets = new Set();
   const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
     const file = join(folder, path.endsWith("/") ? `${path}index.html` : path);
+    let body;
     try {
-      const body = await readFile(file);
-      sent += body.length;
-      response.writeHead(200, {
-        "Content-Type": TYPES[extname(file)] ?? "application/octet-stream",
-        "Cache-Control": "no-cache",
-      });
-      response.end(body);
+      body = await readFile(file);
     } catch {
       response.writeHead(404).end();
+      return;
     }
+    sent += body.length;
+    response.writeHead(200, {
+      "Content-Type": TYPES[extname(file)] ?? "application/octet-stream",
+      "Cache-Control": "no-cache",
+    });
+    const heldFrom = holdPageFrom === undefined || !file.endsWith("index.html") ? -1 : body.indexOf(holdPageFrom);
+    if (heldFrom >= 0) {
+      response.write(body.subarray(0, heldFrom));
+      await released;
+    }
+    response.end(body.subarray(Math.max(heldFrom, 0)));
   });
   server.on("connection", (socket) => {
     sockets.add(socket);
@@ -46,6 +57,7 @@ export async function servePage(folder) {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     bytesSent: () => sent,
+    releasePage,
     close: () => new Promise((resolve) => {
       for (const socket of sockets) socket.destroy();
       server.close(resolve);
