@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in the page: its reports, each the core's, shown as it comes, with a link for every
 // report. Below it, the list's part (list.js), loaded once this part works; the address says which
-// of the two shows a roll. "Input UWP" and the lists are start.js's, which works at once on a page
+// of the two shows a roll. "Input UWP" and the lists are start.js's, which work at once on a page
 // opened without a roll in its address; a law level chosen before the core is in shows its report
 // when the core comes.
 import { fragmentFor, readFragment } from "./address.js";
