@@ -20,6 +20,11 @@ export const command3 = byId("Command3");
 export const command4 = byId("Command4");
 export const copyLink = byId("CopyLink");
 
+// Whether the page was opened at its start: its address asks for no roll, which page.js reads.
+export function openedAtStart() {
+  return location.hash.length <= 1;
+}
+
 // A law level chosen asks page.js for a report: this event on List2 says so. start.js and page.js
 // are scripts of their own, so the choice waits on List2 itself (data-chosen) until page.js takes
 // it, even one made before page.js ran.

@@ -9,8 +9,8 @@ import { fragmentFor, readFragment } from "./address.js";
 import { freshSeed, loadCore } from "./core.js";
 import {
   LAW_CHOSEN, command1, command2, command3, command4, copyLink, covered, fillChoices, label1, label2,
-  label3, list1, list2, picture1, setChoicesEnabled, setReportButtonsEnabled, setText, takeChosen,
-  text1, uncover,
+  label3, list1, list2, openedAtStart, picture1, setChoicesEnabled, setReportButtonsEnabled, setText,
+  takeChosen, text1, uncover,
 } from "./input_steps.js";
 import { keepUpToDate } from "./new_version.js";
 import { download } from "./report_file.js";
@@ -194,7 +194,7 @@ function windowPartReady() {
 // The core is asked for at once. A page opened at its start is in its start state already and
 // works now; one whose address asks for a roll stays busy, with "Input UWP" disabled, until the
 // core is in and the address is read, as a start made earlier would be undone by that roll.
-const addressFollowed = location.hash.length <= 1 ? Promise.resolve() : followAddress();
+const addressFollowed = openedAtStart() ? Promise.resolve() : followAddress();
 addressFollowed.then(windowPartReady, () => {});
 // Then, when the browser has nothing else to do, the list's part (busy until it works) and the
 // worker that keeps the page offline, neither of which may share a phone's link with what the

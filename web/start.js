@@ -4,7 +4,7 @@
 // after its buttons (web/make_version.py writes it there), so that "Input UWP" and the lists work
 // while the rest of the page is still coming in, before page.js runs. A page whose address asks
 // for a roll keeps "Input UWP" disabled until page.js has read it.
-import { command1, takeInputSteps } from "./input_steps.js";
+import { command1, openedAtStart, takeInputSteps } from "./input_steps.js";
 
 takeInputSteps();
-if (location.hash.length <= 1) command1.disabled = false;
+if (openedAtStart()) command1.disabled = false;
